@@ -1,0 +1,25 @@
+# Every outside library, as PkgConfig::<name>. scripts/packages.txt lists the packages that provide them.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+function(quarne_require name module)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${module})
+endfunction()
+
+quarne_require(bullet bullet-float64)
+quarne_require(crypto libcrypto)
+quarne_require(curl libcurl)
+quarne_require(epoxy epoxy)
+quarne_require(freetype freetype2)
+quarne_require(httplib cpp-httplib)
+quarne_require(imgui imgui)
+quarne_require(openal openal)
+quarne_require(png libpng)
+quarne_require(sdl sdl2)
+quarne_require(secret libsecret-1)
+quarne_require(ssl libssl)
+quarne_require(stb stb)
+quarne_require(zip libzip)
+find_library(TINYGLTF tinygltf REQUIRED)
+find_package(GTest REQUIRED)
