@@ -19,13 +19,14 @@ inline constexpr int EnumLimit = 64;
 namespace detail {
 
 /// The compiler spells this function as "...[Value = ns::Colour::Red]", or "(ns::Colour)7]" for a nameless value.
+/// It is read from the end, which keeps enumerations with large values cheap to compile.
 template <auto Value>
-constexpr std::string_view NameOf() {
-    std::string_view name = __PRETTY_FUNCTION__;
-    name = name.substr(name.find("Value = "));
-    name = name.substr(0, name.find_first_of(";]"));
-    name = name.substr(name.find_last_of(":) ") + 1);
-    return name.front() >= 'A' ? name : std::string_view();
+constexpr auto NameOf() {
+    const char* const end = &__PRETTY_FUNCTION__[sizeof(__PRETTY_FUNCTION__) - sizeof("]")];
+    const char* begin = end;
+    while (begin[-1] != ':' && begin[-1] != ')' && begin[-1] != ' ')
+        --begin;
+    return std::string_view(begin, *begin >= 'A' ? static_cast<std::size_t>(end - begin) : 0);
 }
 
 template <Enum E, int... Values>
