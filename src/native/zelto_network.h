@@ -543,6 +543,193 @@ ZELTO_NET_API int32_t zelto_net_movement_kernel_step(const NativeMovementKernelI
 ZELTO_NET_API int32_t zelto_net_movement_project_direction(int8_t forward, int8_t strafe, float yawRadians,
                                                            NativeMovementDirection* direction);
 
+// Content updates. A plan serves one thread at a time.
+
+typedef struct NativeContentUpdatePlanInfo {
+    uint32_t FileCount;
+    uint32_t DownloadCount;
+    uint32_t DeleteCount;
+    uint32_t VersionBytes;
+    uint64_t TotalBytes;
+    uint64_t DownloadBytes;
+    uint64_t ReclaimBytes;
+} NativeContentUpdatePlanInfo;
+
+typedef struct NativeContentUpdateFileInfo {
+    uint64_t Bytes;
+    uint32_t PathBytes;
+    uint32_t Sha256Bytes;
+} NativeContentUpdateFileInfo;
+
+/// A rejected manifest gives `ZELTO_NET_PROTOCOL` and a reason; docs/content.md lists them.
+ZELTO_NET_API int32_t zelto_net_content_validate_manifest(const uint8_t* manifest, size_t manifestLength,
+                                                          const char* channel, size_t channelLength, uint32_t* reason);
+ZELTO_NET_API int32_t zelto_net_content_plan_open(const uint8_t* manifest, size_t manifestLength, const char* channel,
+                                                  size_t channelLength, const char* root, size_t rootLength,
+                                                  uint64_t* plan, uint32_t* reason);
+ZELTO_NET_API int32_t zelto_net_content_plan_close(uint64_t plan);
+ZELTO_NET_API int32_t zelto_net_content_plan_get_info(uint64_t plan, NativeContentUpdatePlanInfo* info);
+ZELTO_NET_API int32_t zelto_net_content_plan_copy_version(uint64_t plan, char* buffer, size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_content_plan_get_file_info(uint64_t plan, uint32_t fileIndex,
+                                                           NativeContentUpdateFileInfo* info);
+ZELTO_NET_API int32_t zelto_net_content_plan_copy_file_path(uint64_t plan, uint32_t fileIndex, char* buffer,
+                                                            size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_content_plan_copy_file_sha256(uint64_t plan, uint32_t fileIndex, char* buffer,
+                                                              size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_content_plan_copy_delete_path(uint64_t plan, uint32_t deleteIndex, char* buffer,
+                                                              size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_content_plan_get_download_index(uint64_t plan, uint32_t downloadIndex,
+                                                                uint32_t* fileIndex);
+/// Moves the file into place if its size and digest are right; a refused file stays the caller's.
+ZELTO_NET_API int32_t zelto_net_content_plan_install_download(uint64_t plan, uint32_t downloadIndex, const char* path,
+                                                              size_t pathLength);
+/// Fails while a download is missing.
+ZELTO_NET_API int32_t zelto_net_content_plan_commit(uint64_t plan);
+ZELTO_NET_API int32_t zelto_net_content_file_matches(const char* path, size_t pathLength, uint64_t bytes,
+                                                     const char* sha256, size_t sha256Length, uint32_t* matches);
+
+// The installed map. Any number of threads may use one handle at once. A call that meets a damaged file gives
+// `ZELTO_NET_PROTOCOL`.
+
+typedef struct NativeMapPackageInfo {
+    uint64_t WorldRevision;
+    int64_t WorldMinYMillimeters;
+    int64_t WorldMaxYMillimeters;
+    int64_t WorldEdgeMillimeters;
+    int64_t PartitionEdgeMillimeters;
+    uint32_t PayloadFiles;
+    uint32_t PartitionCount;
+    uint32_t TerrainTiles;
+    uint32_t HeightTiles;
+} NativeMapPackageInfo;
+
+/// Results come row by row along Z. Points beyond the world's edge read the edge, but a grid of a single point
+/// outside the world gives `ZELTO_NET_NOT_FOUND`.
+typedef struct NativeMapHeightGridRequest {
+    int64_t OriginXMillimeters;
+    int64_t OriginZMillimeters;
+    int64_t StepXMillimeters;
+    int64_t StepZMillimeters;
+    uint32_t Width;
+    uint32_t Height;
+} NativeMapHeightGridRequest;
+
+enum {
+    ZELTO_NET_WATER_PRESENT = 1,
+    ZELTO_NET_WATER_SHALLOW = 2,  ///< Can be waded through.
+    ZELTO_NET_WATER_DEEP = 4,
+    ZELTO_NET_WATER_PROFILE = 8,  ///< A river: the surface falls along its course.
+};
+
+typedef struct NativeMapWorldSample {
+    int32_t HeightMillimeters;
+    uint32_t PartitionId;
+    uint8_t TerrainClass;
+    uint8_t Flags;  ///< Those of the water here.
+    uint16_t Reserved0;
+} NativeMapWorldSample;
+
+/// Dry ground close to a body of water has no flags, but still reports that body and its surface.
+typedef struct NativeMapWaterSample {
+    int64_t SurfaceYMillimeters;
+    int64_t DepthMillimeters;
+    uint64_t WaterBodyId;
+    uint8_t TerrainClass;
+    uint8_t Reserved0;
+    uint8_t Reserved1;
+    uint8_t Reserved2;
+    uint32_t Flags;
+    int32_t FlowXMilli;
+    int32_t FlowZMilli;
+} NativeMapWaterSample;
+
+typedef struct NativeMapCacheStats {
+    uint32_t HeightEntries;
+    uint32_t TerrainEntries;
+    uint64_t HeightHits;
+    uint64_t HeightMisses;
+    uint64_t TerrainHits;
+    uint64_t TerrainMisses;
+} NativeMapCacheStats;
+
+enum { ZELTO_NET_OBJECT_STRUCTURE = 1, ZELTO_NET_OBJECT_POWER_NODE = 2 };
+
+typedef struct NativeMapWorldObject {
+    uint64_t Id;
+    uint64_t DefinitionId;
+    int64_t WorldXMillimeters;
+    int64_t WorldYMillimeters;
+    int64_t WorldZMillimeters;
+    uint32_t PartitionId;
+    uint32_t Flags;
+} NativeMapWorldObject;
+
+typedef struct NativeMapBoundsQuery {
+    int64_t MinXMillimeters;
+    int64_t MinZMillimeters;
+    int64_t MaxXMillimeters;
+    int64_t MaxZMillimeters;
+} NativeMapBoundsQuery;
+
+typedef struct NativeMapStreamRequest {
+    int64_t WorldXMillimeters;
+    int64_t WorldZMillimeters;
+    int32_t DirectionXMilli;
+    int32_t DirectionZMilli;
+} NativeMapStreamRequest;
+
+typedef struct NativeMapPrefetchResult {
+    uint32_t RequestedPartitions;
+    uint32_t HeightLoaded;
+    uint32_t TerrainLoaded;
+    uint32_t CacheHeightEntries;
+    uint32_t CacheTerrainEntries;
+} NativeMapPrefetchResult;
+
+enum { ZELTO_NET_OBJECT_ENTER = 1, ZELTO_NET_OBJECT_LEAVE = 2 };
+
+typedef struct NativeMapWorldObjectStreamEvent {
+    uint32_t EventKind;
+    uint32_t Reserved0;
+    NativeMapWorldObject Object;
+} NativeMapWorldObjectStreamEvent;
+
+typedef struct NativeMapStreamInfo {
+    uint32_t CenterPartitionId;
+    uint32_t ActivePartitions;
+    uint32_t PreloadPartitions;
+    uint32_t ObjectEvents;
+} NativeMapStreamInfo;
+
+/// A refused package gives `ZELTO_NET_PROTOCOL` and a reason; docs/content.md lists them.
+ZELTO_NET_API int32_t zelto_net_map_open(const char* root, size_t rootLength, uint64_t* map, uint32_t* reason);
+ZELTO_NET_API int32_t zelto_net_map_close(uint64_t map);
+ZELTO_NET_API int32_t zelto_net_map_get_info(uint64_t map, NativeMapPackageInfo* info);
+ZELTO_NET_API int32_t zelto_net_map_copy_world_checksum(uint64_t map, char* buffer, size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_map_copy_package_checksum(uint64_t map, char* buffer, size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_map_copy_generator_build(uint64_t map, char* buffer, size_t capacity, size_t* length);
+ZELTO_NET_API int32_t zelto_net_map_get_cache_stats(uint64_t map, NativeMapCacheStats* stats);
+ZELTO_NET_API int32_t zelto_net_map_sample_height_grid(uint64_t map, const NativeMapHeightGridRequest* grid,
+                                                       int32_t* heights, size_t capacity);
+ZELTO_NET_API int32_t zelto_net_map_sample_terrain_grid(uint64_t map, const NativeMapHeightGridRequest* grid,
+                                                        uint8_t* classes, size_t capacity);
+ZELTO_NET_API int32_t zelto_net_map_sample_world_grid(uint64_t map, const NativeMapHeightGridRequest* grid,
+                                                      NativeMapWorldSample* samples, size_t capacity);
+ZELTO_NET_API int32_t zelto_net_map_sample_water_grid(uint64_t map, const NativeMapHeightGridRequest* grid,
+                                                      NativeMapWaterSample* samples, size_t capacity);
+/// Always reports the count. A capacity of 0 only asks for it.
+ZELTO_NET_API int32_t zelto_net_map_query_world_objects(uint64_t map, const NativeMapBoundsQuery* bounds,
+                                                        NativeMapWorldObject* objects, size_t capacity, size_t* count);
+/// Loads the tiles around the point and ahead of it.
+ZELTO_NET_API int32_t zelto_net_map_stream_prefetch(uint64_t map, const NativeMapStreamRequest* request,
+                                                    NativeMapPrefetchResult* result);
+/// The objects that left and entered since the last update. If they do not fit, only their count is reported, and
+/// the next update reports them again.
+ZELTO_NET_API int32_t zelto_net_map_stream_update(uint64_t map, const NativeMapStreamRequest* request,
+                                                  NativeMapWorldObjectStreamEvent* events, size_t capacity,
+                                                  NativeMapStreamInfo* info, size_t* count);
+ZELTO_NET_API int32_t zelto_net_map_stream_reset(uint64_t map);
+
 #ifdef __cplusplus
 }
 #endif
