@@ -23,6 +23,8 @@ set(QUARNE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/quarne)
 add_compile_options(
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror
     -Wno-missing-field-initializers
+    # The standard library of Debian 12 trips this warning itself, in std::stable_sort.
+    -Wno-deprecated-declarations
     # Fused multiply-add would make generated terrain differ between machines.
     -ffp-contract=off
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
