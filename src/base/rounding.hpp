@@ -22,7 +22,7 @@ template <std::integral To>
 To Truncate(double value) {
     const double whole = std::trunc(value);
     // The maximum of a 64-bit type is no double, but the number after it is.
-    const double end = 2.0 * static_cast<double>(std::numeric_limits<To>::max() / 2 + 1);
+    const double end = std::ldexp(1.0, std::numeric_limits<To>::digits);
     if (!(whole >= static_cast<double>(std::numeric_limits<To>::min()) && whole < end))
         throw Overflow();
     return static_cast<To>(whole);
