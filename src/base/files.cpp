@@ -93,9 +93,9 @@ void CreateFolder(const Path& path) {
         Fail("create", path, error.value());
 }
 
-void WriteAtomically(const Path& path, ByteSpan content) {
+void WriteAtomically(const Path& path, ByteSpan content, std::string_view temporarySuffix) {
     CreateFolder(FolderOf(path));
-    const Path temporary = path.string() + ".tmp";
+    const Path temporary = path.string().append(temporarySuffix);
     try {
         OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(content);
         ReplaceFile(temporary, path);

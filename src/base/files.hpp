@@ -23,7 +23,7 @@ void CreateFolder(const Path& path);
 
 /// Writes "<path>.tmp", syncs it and moves it into place, creating folders as needed. Whenever the program or the
 /// machine stops, the path holds either the old or the new content.
-void WriteAtomically(const Path& path, ByteSpan content);
+void WriteAtomically(const Path& path, ByteSpan content, std::string_view temporarySuffix = ".tmp");
 void WriteAtomically(const Path& path, std::string_view content);
 
 /// Moves a finished file over `target` with the same promise.

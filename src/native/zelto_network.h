@@ -618,7 +618,7 @@ enum {
     ZELTO_NET_WATER_PRESENT = 1,
     ZELTO_NET_WATER_SHALLOW = 2,  ///< Can be waded through.
     ZELTO_NET_WATER_DEEP = 4,
-    ZELTO_NET_WATER_PROFILE = 8,  ///< A river: the surface falls along its course.
+    ZELTO_NET_WATER_PROFILE = 8,  ///< A river, which flows along its course.
 };
 
 typedef struct NativeMapWorldSample {

@@ -63,6 +63,18 @@ private:
     std::shared_ptr<detail::JobWithResult<T>> job;
 };
 
+/// For an operation that has its answer without any work.
+template <class T>
+Task<T> CompletedTask(T result) {
+    struct Finished final : detail::JobWithResult<T> {
+        void Work() override {}
+    };
+    auto job = std::make_shared<Finished>();
+    job->Result = std::move(result);
+    job->Done = true;
+    return Task<T>(std::move(job));
+}
+
 /// For routines: `auto digest = co_await ResultOf(pool.Run(...));`
 template <class T>
 RoutineOf<T> ResultOf(Task<T> task) {

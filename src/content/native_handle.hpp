@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/errors.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace quarne::content {
+
+/// Owns one handle of the native library and closes it once.
+class NativeHandle {
+public:
+    using Closer = std::int32_t (*)(std::uint64_t);
+
+    NativeHandle(std::uint64_t opened, Closer closer, std::string_view ownerName)
+        : handle(opened), close(closer), owner(ownerName) {}
+    NativeHandle(NativeHandle&& other) noexcept
+        : handle(std::exchange(other.handle, 0)), close(other.close), owner(other.owner) {}
+    ~NativeHandle() { Close(); }
+
+    /// Raises `ObjectDisposed` after `Close`.
+    std::uint64_t Get() const {
+        if (handle == 0)
+            throw base::ObjectDisposed(owner);
+        return handle;
+    }
+
+    void Close() {
+        if (const auto open = std::exchange(handle, 0))
+            close(open);
+    }
+
+private:
+    std::uint64_t handle;
+    Closer close;
+    std::string_view owner;
+};
+
+}  // namespace quarne::content
