@@ -1,9 +1,12 @@
 #include "engine/components.hpp"
 
 #include "engine/assets/component_registry.hpp"
+#include "engine/input/player_input.hpp"
 
 namespace quarne::engine {
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<PlayerInput>("PlayerInput");
+}
 
 }  // namespace quarne::engine
