@@ -23,9 +23,7 @@ Vec2 DirectionOfPart(std::string_view partName) {
 }  // namespace
 
 InputAction::InputAction(const Input& devices, std::string owningMap, InputActionSet::Action authored)
-    : input(&devices),
-      mapName(std::move(owningMap)),
-      definition(std::move(authored)),
+    : input(&devices), mapName(std::move(owningMap)), definition(std::move(authored)),
       current(definition.Bindings.size()) {
     RemoveAllBindingOverrides();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/signal.hpp"
-#include "engine/input/input_events.hpp"
 #include "engine/input/input_action_set.hpp"
+#include "engine/input/input_events.hpp"
 
 namespace quarne::engine {
 
