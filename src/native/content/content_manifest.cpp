@@ -11,6 +11,8 @@
 namespace quarne::native {
 namespace {
 
+constexpr std::size_t VersionDigits = 12;
+
 void Require(bool condition, ManifestFault fault) {
     if (!condition)
         throw ManifestError(fault);
@@ -93,8 +95,8 @@ ContentManifest ContentManifest::Parse(std::string_view text, std::string_view e
     return manifest;
 }
 
-void PublishChannel(const base::Path& folder, std::string_view channel, std::string_view version) {
-    ContentManifest manifest{.Channel = std::string(channel), .Version = std::string(version)};
+void PublishChannel(const base::Path& folder, std::string_view channel) {
+    ContentManifest manifest{.Channel = std::string(channel)};
     base::CreateFolder(folder);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const auto path = entry.path().lexically_relative(folder).generic_string();
@@ -103,6 +105,7 @@ void PublishChannel(const base::Path& folder, std::string_view channel, std::str
                 {path, static_cast<std::int64_t>(entry.file_size()), base::Sha256::OfFile(entry.path())});
     }
     std::ranges::sort(manifest.Files, {}, &ContentFile::Path);
+    manifest.Version = base::Sha256::Of(base::AsBytes(base::ToJson(manifest.Files))).substr(0, VersionDigits);
     base::WriteAtomically(folder / ManifestName, base::ToJson(manifest));
 }
 

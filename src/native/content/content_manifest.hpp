@@ -42,6 +42,7 @@ struct ContentManifest {
 inline constexpr std::string_view ManifestName = "manifest.json";
 
 /// Lists every file below the folder in its "manifest.json", which makes the folder a channel that can be served.
-void PublishChannel(const base::Path& folder, std::string_view channel, std::string_view version);
+/// The version is taken from the files' digests, so it changes exactly when they do.
+void PublishChannel(const base::Path& folder, std::string_view channel);
 
 }  // namespace quarne::native

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "bake/world/shaping.hpp"
+
+#include <array>
+
+/// The hand-drawn plan of "world-1". Places are metres from the spawn point, where a new character looks north: over a
+/// beach and the lake with its island, at the mountains. The hamlet lies to the right.
+namespace quarne::bake::geography {
+
+inline constexpr float WorldEdge = 8192;
+/// In world coordinates. It is the middle of a terrain chunk, so the first view reaches equally far on every side.
+inline constexpr Place Spawn{4224, 4224};
+
+/// The client rests its water mesh 24 % of the way up this range wherever the map is dry. That is exactly 0, the level
+/// of the lake, the river and the sea, so the surface stays flat right up to every shore.
+inline constexpr float LowestHeight = -96;
+inline constexpr float HighestHeight = 304;
+
+struct Oval {
+    Place Center;
+    Place Radii;
+
+    /// 0 in the middle and 1 on the rim.
+    float Reach(Place place) const { return glm::length((place - Center) / Radii); }
+    /// Roughly the metres outside the rim; negative inside.
+    float Distance(Place place) const { return (Reach(place) - 1) * std::min(Radii.x, Radii.y); }
+};
+
+inline constexpr Oval Lake{{-25, 168}, {205, 108}};
+inline constexpr Oval Island{{-55, 165}, {30, 21}};
+/// The rise that the spawn point lies on.
+inline constexpr Oval Knoll{{-8, -14}, {75, 62}};
+/// The sea lies all around it.
+inline constexpr Oval Mainland{{1100, 1900}, {4100, 3700}};
+
+struct Peak {
+    Oval Foot;
+    float Height = 0;
+};
+
+inline constexpr std::array Peaks = {
+    Peak{{{-90, 570}, {360, 300}}, 235}, Peak{{{250, 585}, {300, 290}}, 185},  Peak{{{-470, 500}, {290, 270}}, 140},
+    Peak{{{540, 300}, {230, 260}}, 85},  Peak{{{-330, -380}, {260, 220}}, 48}, Peak{{{470, -400}, {240, 240}}, 55},
+};
+
+inline constexpr std::array Groves = {
+    Oval{{-115, -5}, {80, 60}}, Oval{{-55, 165}, {36, 26}},  Oval{{-20, 318}, {260, 48}},
+    Oval{{265, 170}, {60, 90}}, Oval{{-40, -190}, {95, 60}}, Oval{{-300, 250}, {70, 80}},
+};
+
+/// Kept free of woods.
+inline constexpr Oval Meadow{{50, -20}, {190, 130}};
+
+struct Village {
+    Place Center;
+    float Height = 0;
+};
+
+inline constexpr float VillageRadius = 62;
+inline constexpr std::array Villages = {Village{{112, 14}, 3.6f}, Village{{210, -1380}, 6}, Village{{1750, 120}, 22}};
+
+/// Where the houses of a village stand, from its centre. Its street runs east and west between them.
+inline constexpr std::array Plots = {Place{-38, 12},  Place{-19, 15}, Place{1, 12},   Place{22, 16}, Place{42, 12},
+                                     Place{-27, -13}, Place{-5, -15}, Place{17, -12}, Place{38, -14}};
+
+inline constexpr std::array Fields = {Oval{{128, -52}, {34, 17}}, Oval{{196, -36}, {22, 24}},
+                                      Oval{{250, -1320}, {50, 25}}, Oval{{1760, 55}, {60, 26}}};
+
+inline constexpr float RiverHalfWidth = 24;
+inline constexpr std::array River = {
+    Place{-120, 165},   Place{-240, 130},    Place{-340, 60},     Place{-470, 70},
+    Place{-600, -40},   Place{-660, -260},   Place{-860, -390},   Place{-900, -650},
+    Place{-1130, -800}, Place{-1220, -1080}, Place{-1500, -1300}, Place{-1900, -1800},
+};
+
+inline constexpr float RoadHalfWidth = 2.4f;
+/// From the fishing village on the coast, past the spawn point and through the hamlet, to the farms in the east.
+inline constexpr std::array Road = {
+    Place{290, -1380}, Place{210, -1380}, Place{130, -1378}, Place{60, -1280}, Place{110, -1050}, Place{20, -820},
+    Place{120, -600},  Place{70, -400},   Place{95, -250},   Place{40, -130},  Place{12, -62},    Place{16, -14},
+    Place{40, 8},      Place{72, 14},     Place{112, 14},    Place{160, 13},   Place{230, 22},    Place{330, -10},
+    Place{480, -70},   Place{700, -50},   Place{950, -150},  Place{1250, -20}, Place{1520, 95},   Place{1670, 120},
+    Place{1750, 120},  Place{1830, 120},
+};
+
+}  // namespace quarne::bake::geography
