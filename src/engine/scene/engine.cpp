@@ -61,8 +61,10 @@ void Engine::Step(double clockSeconds) {
     Raise(FramePhase::Animation);
     scene->Run(ScenePass::LateUpdate);
 
-    for (const auto phase : {FramePhase::Layout, FramePhase::DrawWorld, FramePhase::DrawCanvas, FramePhase::DrawOverlay,
-                             FramePhase::Present, FramePhase::End})
+    for (const auto phase : {FramePhase::Layout, FramePhase::DrawWorld, FramePhase::DrawCanvas})
+        Raise(phase);
+    scene->Run(ScenePass::Overlay);
+    for (const auto phase : {FramePhase::DrawOverlay, FramePhase::Present, FramePhase::End})
         Raise(phase);
     scene->FreeDestroyed();
 }

@@ -45,6 +45,11 @@ public:
     /// Keeps the local pose.
     void SetParent(SceneObject* value);
     SceneObject& AddChild(std::string childName);
+    /// A new child with one component, made from the arguments.
+    template <class T, class... Args>
+    T& AddChild(std::string childName, Args&&... arguments) {
+        return AddChild(std::move(childName)).Add<T>(std::forward<Args>(arguments)...);
+    }
     /// Living children in order. Copy the list before a loop that destroys or moves them.
     const std::vector<SceneObject*>& Children() const { return children; }
     /// Follows a path of names such as "Body/Head", active or not.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/canvas/graphics/graphic.hpp"
+#include "engine/canvas/graphics/sprite.hpp"
+
+namespace quarne::engine {
+
+/// A rectangle of one colour, or a picture multiplied by that colour.
+class CanvasImage final : public Graphic {
+public:
+    static constexpr Rect WholeTexture{.Position{0}, .Size{1}};
+
+    explicit CanvasImage(Color initialColor = White) : Graphic(initialColor, /*takesPointer=*/true) {}
+
+    const Asset<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(Asset<Sprite> value);
+
+    const Asset<Texture>& GetTexture() const { return texture; }
+    const Rect& TextureArea() const { return textureArea; }
+    /// Shows a part of a texture, given in fractions from its bottom left corner.
+    void SetTexture(Asset<Texture> value, const Rect& area = WholeTexture);
+
+    /// Shrinks a picture along one side rather than stretch it.
+    void SetPreserveAspect(bool value) { Assign(preserveAspect, value, CanvasChange::Paint); }
+
+    float Fill() const { return fill; }
+    /// Shows only this fraction, from the left.
+    void SetFill(float value) { Assign(fill, Clamp01(value), CanvasChange::Paint); }
+
+private:
+    void PaintContent(Painter& painter, const Rect& bounds, Color shown) override;
+    void PaintOutline(Painter& painter, const Rect& bounds, const GraphicEffect& effect) override;
+    void PaintShadow(Painter& painter, const Rect& bounds, const GraphicEffect& effect) override;
+    Rect CoveredArea(const Rect& bounds) const;
+
+    Asset<Sprite> sprite;
+    Asset<Texture> texture;
+    Rect textureArea = WholeTexture;
+    bool preserveAspect = false;
+    float fill = 1;
+};
+
+}  // namespace quarne::engine
