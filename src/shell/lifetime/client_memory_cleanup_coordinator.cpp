@@ -1,0 +1,61 @@
+#include "shell/lifetime/client_memory_cleanup_coordinator.hpp"
+
+#include "base/log.hpp"
+#include "base/type_name.hpp"
+#include "engine/assets/assets.hpp"
+
+#include <algorithm>
+
+namespace quarne::shell {
+
+using enum ClientMemoryCleanupReason;
+
+ClientMemoryCleanupCoordinator::ClientMemoryCleanupCoordinator(engine::Engine& owner)
+    : engine(owner), lowMemory(owner.LowMemory.Subscribe([this] { Request(LowMemory); })) {}
+
+ClientMemoryCleanupCoordinator::~ClientMemoryCleanupCoordinator() {
+    lowMemory.Reset();
+    CallParticipants(ApplicationShutdown);
+}
+
+base::Subscription ClientMemoryCleanupCoordinator::Register(IClientMemoryCleanupParticipant& participant) {
+    std::erase_if(participants, [](const Entry& entry) { return !*entry.Registered; });
+    if (const auto known = std::ranges::find(participants, &participant, &Entry::Participant);
+        known != participants.end())
+        return base::Subscription(known->Registered);
+    participants.push_back({&participant, std::make_shared<bool>(true)});
+    return base::Subscription(participants.back().Registered);
+}
+
+void ClientMemoryCleanupCoordinator::Request(ClientMemoryCleanupReason reason) {
+    CallParticipants(reason);
+    if (reason == SceneTransition || reason == WorldEnded || reason == LowMemory)
+        RequestSweep();
+}
+
+void ClientMemoryCleanupCoordinator::CallParticipants(ClientMemoryCleanupReason reason) const {
+    // A copy, since a participant may register or remove others.
+    for (auto remaining = participants; !remaining.empty(); remaining.pop_back()) {
+        const auto& [participant, registered] = remaining.back();
+        if (!*registered)
+            continue;
+        const auto& type = typeid(*participant);
+        try {
+            participant->Cleanup(reason);
+        } catch (const std::exception& error) {
+            base::LogError("Memory cleanup participant '{0}' failed for {1}: {2}", base::TypeName(type), reason,
+                           error.what());
+        }
+    }
+}
+
+void ClientMemoryCleanupCoordinator::RequestSweep() {
+    if (pendingSweep)
+        return;
+    pendingSweep = engine.On(engine::FramePhase::End).Subscribe([this] {
+        pendingSweep.Reset();
+        engine.Service<engine::Assets>().SweepUnreferenced();
+    });
+}
+
+}  // namespace quarne::shell
