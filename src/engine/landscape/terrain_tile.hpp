@@ -7,7 +7,6 @@
 namespace quarne::engine {
 
 class TerrainTile;
-class TileDrawing;
 
 /// Left is towards -X, top towards +Z.
 struct TerrainNeighbors {
@@ -21,9 +20,6 @@ struct TerrainNeighbors {
 /// Handing it heights or an alpha map costs nothing; their textures are made when the tile is first seen.
 class TerrainTile final : public Component {
 public:
-    TerrainTile();
-    ~TerrainTile() override;
-
     const Asset<HeightField>& Heights() const { return heights; }
     void SetHeights(Asset<HeightField> value);
     base::Signal<> HeightsChanged;
@@ -52,14 +48,14 @@ public:
     float SampleHeight(Vec3 worldPosition) const;
 
 private:
-    friend class Landscape;
-
     void OnEnable() override;
     void OnDisable() override;
 
     Asset<HeightField> heights;
-    std::unique_ptr<TileDrawing> drawing;
 };
+
+/// Service.
+struct EnabledTerrainTiles : std::vector<TerrainTile*> {};
 
 Asset<Material> DefaultTerrainMaterial(Engine& engine);
 

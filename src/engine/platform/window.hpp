@@ -26,32 +26,37 @@ public:
     ~Window();
 
     SDL_Window* Native() const { return window.get(); }
-    bool IsOffScreen() const { return offScreen; }
+    bool IsOffScreen() const { return video.OffScreen; }
     /// Above 1 on a dense display, where SDL reports positions in points.
     float PixelsPerPoint() const;
     /// How many frames a second the main loop should keep to. 0 leaves the pace to vertical sync.
     double FrameCap() const;
 
-private:
-    friend class Display;
+    std::vector<Int2> Resolutions() const;
+    Int2 DesktopResolution() const;
+    /// For `Display`. False when the system refuses.
+    bool TryApply(Int2 size, DisplayMode mode);
 
+private:
     /// SDL's video system, for as long as this lives.
     struct Video {
         explicit Video(bool withoutDisplay);
         ~Video();
+
+        bool OffScreen = false;
     };
 
-    void PumpEvents();
+    void BeginFrame();
     void Handle(const SDL_Event& event);
     void UpdateScreen();
     void Present();
 
     Engine& engine;
-    bool offScreen;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::optional<int> swapInterval;
+    bool paused = false;
     base::Subscriptions subscriptions;
 };
 

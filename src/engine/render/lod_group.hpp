@@ -4,6 +4,14 @@
 
 namespace quarne::engine {
 
+/// What decides the level of detail.
+struct LodView {
+    Vec3 Eye{0};
+    /// The camera's, times the quality's bias.
+    float ScreensPerMetre = 1;
+    int FinestAllowed = 0;
+};
+
 struct LodLevel {
     /// The level is shown while the group is at least this tall, as a share of the screen's height.
     float TransitionHeight = 0;
@@ -22,9 +30,8 @@ public:
     const std::vector<LodLevel>& Levels() const { return levels; }
     void SetLevels(std::vector<LodLevel> value);
 
-    /// The level for an eye that sees one metre, from one metre away, as `screensPerMetre` of the screen's height.
-    /// It is the number of levels when the group is too small to be shown.
-    int LevelFor(Vec3 eye, float screensPerMetre, int finestAllowed) const;
+    /// The number of levels when the group is too small to be shown.
+    int LevelFor(const LodView& view) const;
 
     static void Describe(auto& self, auto& json) { json.Field(self.levels, "levels"); }
 

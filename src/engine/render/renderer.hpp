@@ -7,6 +7,7 @@
 namespace quarne::engine {
 
 class LodGroup;
+struct LodView;
 
 enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };
 
@@ -26,6 +27,8 @@ public:
     Bounds WorldBounds() const;
     /// Whether it or its shadow was drawn in the last frame. Always true while nothing is drawn at all.
     bool IsVisible() const;
+    /// False while its `LodGroup` shows another level.
+    bool IsShownFrom(const LodView& view) const;
     /// One matrix for each joint, from the mesh as modelled to the object's space. Empty for a rigid mesh.
     virtual std::span<const Mat4> Palette() const { return {}; }
 
@@ -50,6 +53,7 @@ protected:
 
 private:
     friend class LodGroup;
+struct LodView;
     friend class RendererList;
 
     std::optional<Primitive> describedPrimitive;
