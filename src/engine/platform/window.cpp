@@ -31,8 +31,9 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    auto* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
-                                    options.Size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto* window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
+                         options.Size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         RefuseGl();
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
@@ -75,9 +76,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(Engine& owner, const WindowOptions& options)
-    : engine(owner),
-      video(options.OffScreen),
-      window(OpenWindow(options), SDL_DestroyWindow),
+    : engine(owner), video(options.OffScreen), window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context)
         RefuseGl();

@@ -37,8 +37,8 @@ void LodGroup::SetLevels(std::vector<LodLevel> value) {
         renderer.lodGroup = this;
         renderer.lodLevels |= 1u << level;
         if (level == 0 && renderer.Shape)
-            size = std::max(size, LongestSide(renderer.Shape->LocalBounds().Size() * renderer.Object().Scale() /
-                                              Object().Scale()));
+            size = std::max(
+                size, LongestSide(renderer.Shape->LocalBounds().Size() * renderer.Object().Scale() / Object().Scale()));
     });
 }
 

@@ -73,7 +73,7 @@ Mesh::Mesh(std::string meshName, MeshData content) : name(std::move(meshName)), 
     if (data.Normals.empty())
         data.Normals = SmoothNormals(data);
     bounds.Min = bounds.Max = ValueOr(data.Positions, 0);
-    for (const auto position : data.Positions)
+    for (const auto& position : data.Positions)
         bounds.Include(position);
 }
 

@@ -27,7 +27,7 @@ void AddSquare(MeshData& mesh, Vec3 center, Vec3 normal) {
     const Vec3 up = normal.y == 0 ? Up : Forward;
     const Vec3 right = glm::cross(normal, up);
     const auto first = static_cast<std::uint32_t>(mesh.Positions.size());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         mesh.Positions.push_back(center + right * (corner.x - 0.5f) + up * (0.5f - corner.y));
         mesh.Normals.push_back(normal);
         mesh.TexCoords.push_back(corner);
@@ -73,19 +73,19 @@ MeshData RoundEnded(float offset) {
 MeshData BuildPrimitive(Primitive shape) {
     MeshData mesh;
     switch (shape) {
-        case Primitive::Sphere: return RoundEnded(0);
-        case Primitive::Capsule: return RoundEnded(Radius);
-        case Primitive::Cylinder:
-            return Revolve({{0, 1, {0, 1}},
-                            {Radius, 1, {0, 1}},
-                            {Radius, 1, {1, 0}},
-                            {Radius, -1, {1, 0}},
-                            {Radius, -1, {0, -1}},
-                            {0, -1, {0, -1}}});
-        case Primitive::Quad: AddSquare(mesh, Vec3(0), -Forward); break;
-        case Primitive::Cube:
-            for (const Vec3 normal : {Right, -Right, Up, Down, Forward, -Forward})
-                AddSquare(mesh, normal * Radius, normal);
+    case Primitive::Sphere: return RoundEnded(0);
+    case Primitive::Capsule: return RoundEnded(Radius);
+    case Primitive::Cylinder:
+        return Revolve({{0, 1, {0, 1}},
+                        {Radius, 1, {0, 1}},
+                        {Radius, 1, {1, 0}},
+                        {Radius, -1, {1, 0}},
+                        {Radius, -1, {0, -1}},
+                        {0, -1, {0, -1}}});
+    case Primitive::Quad: AddSquare(mesh, Vec3(0), -Forward); break;
+    case Primitive::Cube:
+        for (const Vec3& normal : {Right, -Right, Up, Down, Forward, -Forward})
+            AddSquare(mesh, normal * Radius, normal);
     }
     return mesh;
 }

@@ -53,7 +53,6 @@ protected:
 
 private:
     friend class LodGroup;
-struct LodView;
     friend class RendererList;
 
     std::optional<Primitive> describedPrimitive;

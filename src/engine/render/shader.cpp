@@ -1,5 +1,6 @@
 #include "engine/render/shader.hpp"
 
+#include "base/errors.hpp"
 #include "engine/assets/assets.hpp"
 
 namespace quarne::engine {

@@ -1,5 +1,6 @@
 #include "engine/render/texture.hpp"
 
+#include "base/errors.hpp"
 #include "engine/assets/assets.hpp"
 
 namespace quarne::engine {

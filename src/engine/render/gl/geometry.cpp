@@ -5,8 +5,7 @@
 namespace quarne::engine::gl {
 
 Geometry::Geometry(ObjectPool& pool, std::size_t vertexBytes, std::span<const Attribute> attributes)
-    : vertexArray(pool, ObjectKind::VertexArray),
-      vertexBuffer(pool, ObjectKind::Buffer),
+    : vertexArray(pool, ObjectKind::VertexArray), vertexBuffer(pool, ObjectKind::Buffer),
       indexBuffer(pool, ObjectKind::Buffer) {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());

@@ -9,24 +9,24 @@ namespace {
 GLuint Create(ObjectKind kind) {
     GLuint id = 0;
     switch (kind) {
-        case ObjectKind::Buffer: glGenBuffers(1, &id); break;
-        case ObjectKind::VertexArray: glGenVertexArrays(1, &id); break;
-        case ObjectKind::Texture: glGenTextures(1, &id); break;
-        case ObjectKind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-        case ObjectKind::Framebuffer: glGenFramebuffers(1, &id); break;
-        case ObjectKind::Program: id = glCreateProgram(); break;
+    case ObjectKind::Buffer: glGenBuffers(1, &id); break;
+    case ObjectKind::VertexArray: glGenVertexArrays(1, &id); break;
+    case ObjectKind::Texture: glGenTextures(1, &id); break;
+    case ObjectKind::Renderbuffer: glGenRenderbuffers(1, &id); break;
+    case ObjectKind::Framebuffer: glGenFramebuffers(1, &id); break;
+    case ObjectKind::Program: id = glCreateProgram(); break;
     }
     return id;
 }
 
 void Delete(ObjectKind kind, GLuint id) {
     switch (kind) {
-        case ObjectKind::Buffer: return glDeleteBuffers(1, &id);
-        case ObjectKind::VertexArray: return glDeleteVertexArrays(1, &id);
-        case ObjectKind::Texture: return glDeleteTextures(1, &id);
-        case ObjectKind::Renderbuffer: return glDeleteRenderbuffers(1, &id);
-        case ObjectKind::Framebuffer: return glDeleteFramebuffers(1, &id);
-        case ObjectKind::Program: return glDeleteProgram(id);
+    case ObjectKind::Buffer: return glDeleteBuffers(1, &id);
+    case ObjectKind::VertexArray: return glDeleteVertexArrays(1, &id);
+    case ObjectKind::Texture: return glDeleteTextures(1, &id);
+    case ObjectKind::Renderbuffer: return glDeleteRenderbuffers(1, &id);
+    case ObjectKind::Framebuffer: return glDeleteFramebuffers(1, &id);
+    case ObjectKind::Program: return glDeleteProgram(id);
     }
 }
 
