@@ -51,6 +51,13 @@ bool InputAction::WasPressedThisFrame() const {
            });
 }
 
+std::optional<std::size_t> InputAction::FindBinding(const std::function<bool(const InputBinding&)>& isWanted) const {
+    const auto found = std::ranges::find_if(definition.Bindings, isWanted);
+    if (found == definition.Bindings.end())
+        return std::nullopt;
+    return found - definition.Bindings.begin();
+}
+
 const std::string& InputAction::EffectivePath(std::size_t binding) const {
     return OverridePath(binding).empty() ? definition.Bindings[binding].Path : OverridePath(binding);
 }

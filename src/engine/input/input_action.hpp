@@ -2,6 +2,7 @@
 
 #include "engine/input/input_action_set.hpp"
 
+#include <functional>
 #include <span>
 
 namespace quarne::engine {
@@ -29,6 +30,8 @@ public:
     bool WasPressedThisFrame() const;
 
     std::span<const InputBinding> Bindings() const { return definition.Bindings; }
+    /// The index of the first binding that is wanted.
+    std::optional<std::size_t> FindBinding(const std::function<bool(const InputBinding&)>& isWanted) const;
     const std::string& OverridePath(std::size_t binding) const { return current.at(binding).OverridePath; }
     /// The override, else the authored path.
     const std::string& EffectivePath(std::size_t binding) const;

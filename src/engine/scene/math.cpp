@@ -1,5 +1,7 @@
 #include "engine/scene/math.hpp"
 
+#include "base/format.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -44,6 +46,14 @@ float LerpAngle(float from, float to, float fraction) {
 float AngleBetween(Vec3 first, Vec3 second) {
     const float lengths = glm::length(first) * glm::length(second);
     return lengths < 1e-15f ? 0 : std::acos(Clamp(glm::dot(first, second) / lengths, -1, 1)) * RadiansToDegrees;
+}
+
+std::string VectorText(Vec3 vector) {
+    return base::Format("({0:0.00}, {1:0.00}, {2:0.00})", vector.x, vector.y, vector.z);
+}
+
+std::string VectorText(Vec2 vector) {
+    return base::Format("({0:0.00}, {1:0.00})", vector.x, vector.y);
 }
 
 bool IsFinite(Vec3 vector) {

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <numbers>
+#include <string>
 
 /// The world is left-handed and in metres: X east (right), Y up, Z north (forward). Angles are in degrees unless a
 /// name says otherwise. Yaw 0 looks along +Z and yaw 90 along +X; a positive pitch looks down.
@@ -104,6 +105,10 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float fraction);
 /// 0 when either vector has no length.
 float AngleBetween(Vec3 first, Vec3 second);
+
+/// For logs: "(1.00, 2.50, -3.00)".
+std::string VectorText(Vec3 vector);
+std::string VectorText(Vec2 vector);
 
 bool IsFinite(Vec3 vector);
 Vec3 NormalizeOrZero(Vec3 vector);
