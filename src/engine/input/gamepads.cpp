@@ -50,17 +50,12 @@ Gamepads::~Gamepads() {
 
 void Gamepads::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        return Open(event.cdevice.which);
-    case SDL_CONTROLLERDEVICEREMOVED:
-        return Close(event.cdevice.which);
+    case SDL_CONTROLLERDEVICEADDED: return Open(event.cdevice.which);
+    case SDL_CONTROLLERDEVICEREMOVED: return Close(event.cdevice.which);
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        return HandleButton(event.cbutton);
-    case SDL_CONTROLLERAXISMOTION:
-        return HandleAxis(event.caxis);
-    default:
-        return;
+    case SDL_CONTROLLERBUTTONUP: return HandleButton(event.cbutton);
+    case SDL_CONTROLLERAXISMOTION: return HandleAxis(event.caxis);
+    default: return;
     }
 }
 

@@ -19,24 +19,17 @@ constexpr int MouseFinger = 0;
 
 std::optional<MouseButton> MouseButtonOf(int button) {
     switch (button) {
-    case SDL_BUTTON_LEFT:
-        return MouseButton::Left;
-    case SDL_BUTTON_RIGHT:
-        return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE:
-        return MouseButton::Middle;
-    default:
-        return std::nullopt;
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
     }
 }
 
 }  // namespace
 
 SystemInput::SystemInput(Engine& owner, SDL_Window* nativeWindow)
-    : engine(owner),
-      window(nativeWindow),
-      input(engine.Service<Input>()),
-      gamepads(input),
+    : engine(owner), window(nativeWindow), input(engine.Service<Input>()), gamepads(input),
       deviceEvents(engine.Service<DeviceEvents>().Received.Subscribe([this](const auto& event) { Handle(event); })) {
     // Otherwise every touch would also arrive as a click, and the other way round.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -86,29 +79,20 @@ void SystemInput::Handle(const SDL_Event& event) {
         return input.Push(KeyEvent{.Code = KeyAt(event.key.keysym.scancode),
                                    .Down = event.type == SDL_KEYDOWN,
                                    .Repeat = event.key.repeat != 0});
-    case SDL_TEXTINPUT:
-        return input.Push(TextEvent{base::ReplaceInvalidUtf8(event.text.text)});
-    case SDL_TEXTEDITING:
-        return input.Push(CompositionEvent{base::ReplaceInvalidUtf8(event.edit.text)});
-    case SDL_MOUSEMOTION:
-        return HandleMouseMove(event.motion);
+    case SDL_TEXTINPUT: return input.Push(TextEvent{base::ReplaceInvalidUtf8(event.text.text)});
+    case SDL_TEXTEDITING: return input.Push(CompositionEvent{base::ReplaceInvalidUtf8(event.edit.text)});
+    case SDL_MOUSEMOTION: return HandleMouseMove(event.motion);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return HandleMouseButton(event.button);
-    case SDL_MOUSEWHEEL:
-        return input.Push(ScrollEvent{{event.wheel.preciseX, event.wheel.preciseY}});
-    case SDL_FINGERDOWN:
-        return HandleFinger(event.tfinger, TouchPhase::Began);
-    case SDL_FINGERMOTION:
-        return HandleFinger(event.tfinger, TouchPhase::Moved);
-    case SDL_FINGERUP:
-        return HandleFinger(event.tfinger, TouchPhase::Ended);
+    case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button);
+    case SDL_MOUSEWHEEL: return input.Push(ScrollEvent{{event.wheel.preciseX, event.wheel.preciseY}});
+    case SDL_FINGERDOWN: return HandleFinger(event.tfinger, TouchPhase::Began);
+    case SDL_FINGERMOTION: return HandleFinger(event.tfinger, TouchPhase::Moved);
+    case SDL_FINGERUP: return HandleFinger(event.tfinger, TouchPhase::Ended);
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.Push(FocusEvent{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
         return;
-    default:
-        return gamepads.Handle(event);
+    default: return gamepads.Handle(event);
     }
 }
 
