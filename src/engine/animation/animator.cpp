@@ -1,0 +1,143 @@
+#include "engine/animation/animator.hpp"
+
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scene_object.hpp"
+
+#include <algorithm>
+
+namespace quarne::engine {
+
+namespace {
+
+/// When states change faster than they fade, the oldest give way.
+constexpr std::size_t MaxPlaying = 4;
+/// A clip with less weight than this moves no joint visibly.
+constexpr float SmallestWeight = 1e-4f;
+
+/// Service: the working memory that all animators share, and a count that keeps a crowd from breathing in step.
+struct AnimatorWorkshop {
+    PoseMixer Mixer;
+    std::vector<Mat4> Placed;
+    int AnimatorsMade = 0;
+};
+
+}  // namespace
+
+std::optional<Animator::ParameterId> Animator::FindParameter(std::string_view name, ParameterKind kind) const {
+    return controller ? controller->FindParameter(name, kind) : std::nullopt;
+}
+
+void Animator::SetFloat(ParameterId parameter, float value, float dampTime, float seconds) {
+    if (std::isfinite(value))
+        values[parameter] = dampTime > 0 ? Lerp(value, values[parameter], std::exp(-seconds / dampTime)) : value;
+}
+
+std::string_view Animator::StateName() const {
+    return playing.empty() ? std::string_view() : playing.back().State->Name;
+}
+
+void Animator::OnCreate() {
+    if (!controller)
+        return;
+    const auto& first = controller->States.front();
+    const double headStart = first.Loops ? Service<AnimatorWorkshop>().AnimatorsMade++ * std::numbers::phi : 0;
+    values.resize(controller->Parameters.size());
+    playing.reserve(MaxPlaying);
+    playing.push_back({.State = &first, .Weight = 1, .Seconds = headStart});
+    stride = static_cast<float>(std::fmod(headStart, 1));
+}
+
+void Animator::OnFirstFrame() {
+    if (!controller)
+        return SetEnabled(false);
+    for (auto* renderer : Object().GetAllInChildren<SkinnedRenderer>(Search::All))
+        renderers.emplace_back(renderer);
+    Advance(0);
+    Pose();
+}
+
+void Animator::OnLateUpdate() {
+    if (!controller)
+        return;
+    const bool seen = Culling == AnimatorCulling::AlwaysAnimate ||
+                      std::ranges::any_of(renderers, [](const auto& each) { return each && each->IsVisible(); });
+    if (seen || Culling != AnimatorCulling::CullCompletely) {
+        TakeTransition();
+        Advance(Time().Delta);
+    }
+    if (seen)
+        Pose();
+    for (std::size_t parameter = 0; parameter < values.size(); ++parameter) {
+        if (controller->Parameters[parameter].Kind == ParameterKind::Trigger)
+            values[parameter] = 0;
+    }
+}
+
+void Animator::TakeTransition() {
+    const auto isSet = [&](ParameterId parameter) { return values[parameter] != 0; };
+    const auto& exits = playing.back().State->Exits;
+    const auto taken = std::ranges::find_if(exits, [&](const AnimatorController::Transition& exit) {
+        return playing.back().Seconds >= exit.After && std::ranges::all_of(exit.When, isSet) &&
+               std::ranges::none_of(exit.Unless, isSet);
+    });
+    if (taken == exits.end())
+        return;
+    if (playing.size() == MaxPlaying) {
+        playing[1].Weight += playing[0].Weight;
+        playing.erase(playing.begin());
+    }
+    playing.push_back({.State = &controller->States[taken->To]});
+    fadeSeconds = taken->Seconds;
+}
+
+void Animator::Advance(float seconds) {
+    Fade(seconds);
+    const auto valueOf = [&](std::optional<ParameterId> parameter) { return parameter ? values[*parameter] : 0; };
+    for (auto& playback : playing) {
+        const auto& state = *playback.State;
+        const float direction = std::atan2(valueOf(state.DirectionX), valueOf(state.DirectionY)) * RadiansToDegrees;
+        playback.Blend = MotionBlend::Of(state.Motions, valueOf(state.Speed), direction);
+        playback.Seconds += seconds;
+        stride = Repeat(stride + playback.Weight * playback.Blend.CyclesPerSecond * seconds, 1);
+    }
+}
+
+void Animator::Fade(float seconds) {
+    if (playing.size() == 1)
+        return;
+    const float before = playing.back().Weight;
+    const float after = fadeSeconds > 0 ? std::min(1.0f, before + seconds / fadeSeconds) : 1;
+    if (after == 1)
+        playing.erase(playing.begin(), playing.end() - 1);
+    for (auto& playback : playing)
+        playback.Weight *= (1 - after) / (1 - before);
+    playing.back().Weight = after;
+}
+
+void Animator::Pose() {
+    const auto& skeleton = controller->Animated->Rig;
+    auto& workshop = Service<AnimatorWorkshop>();
+    workshop.Mixer.Begin(skeleton);
+    for (const auto& playback : playing) {
+        for (const auto& [motion, weight] : playback.Blend.Shares) {
+            if (weight * playback.Weight < SmallestWeight)
+                continue;
+            const double plays = playback.Seconds / motion->Clip->Seconds;
+            const auto inPlace = static_cast<float>(playback.State->Loops ? plays - std::floor(plays) : plays);
+            workshop.Mixer.Add(*motion->Clip, motion->Speed > 0 ? stride : inPlace, weight * playback.Weight);
+        }
+    }
+    skeleton.Place(workshop.Mixer.Finish(), workshop.Placed);
+
+    const std::vector<Mat4>* palette = nullptr;
+    for (const auto& renderer : renderers) {
+        if (renderer && palette) {
+            renderer->JointMatrices = *palette;
+        } else if (renderer) {
+            skeleton.Bind(workshop.Placed, renderer->JointMatrices);
+            palette = &renderer->JointMatrices;
+        }
+    }
+}
+
+}  // namespace quarne::engine
