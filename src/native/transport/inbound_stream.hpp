@@ -1,0 +1,32 @@
+#pragma once
+
+#include "native/transport/message.hpp"
+
+#include <map>
+#include <optional>
+
+namespace quarne::native {
+
+/// The receiving end of one stream. It keeps the promise of the stream's delivery class.
+class InboundStream {
+public:
+    enum class Outcome { Taken, Repeated, Outdated, TooFarAhead };
+
+    explicit InboundStream(Sequence first) : expected(first) {}
+
+    /// Appends to `ready` whatever may now be handed on.
+    Outcome Take(Arrival arrival, std::vector<Arrival>& ready);
+    /// Ordered messages that wait for an earlier one.
+    std::size_t HeldCount() const;
+
+private:
+    Outcome TakeSequenced(Arrival arrival, std::vector<Arrival>& ready);
+    Outcome TakeReliable(Arrival arrival, std::vector<Arrival>& ready);
+
+    Sequence newest = 0;
+    Sequence expected;
+    /// What came before its turn. An unordered message is handed on at once and leaves only its number here.
+    std::map<Sequence, std::optional<Arrival>> early;
+};
+
+}  // namespace quarne::native
