@@ -63,6 +63,19 @@ enum {
     ZELTO_NET_PRIORITY_BACKGROUND = 3,
 };
 
+/// The session's state follows the messages that the caller queues and polls.
+enum {
+    ZELTO_NET_STATE_CREATED = 0,
+    ZELTO_NET_STATE_ENDPOINT_CONNECTED = 1,
+    ZELTO_NET_STATE_AUTHENTICATING = 2,
+    ZELTO_NET_STATE_AUTHENTICATED = 3,
+    ZELTO_NET_STATE_ZONE_CONNECTING = 4,
+    ZELTO_NET_STATE_ZONE_CONNECTED = 5,
+    ZELTO_NET_STATE_CHARACTER_ACTIVATING = 6,
+    ZELTO_NET_STATE_CHARACTER_ACTIVE = 7,
+    ZELTO_NET_STATE_CHARACTER_RELEASING = 8,
+};
+
 typedef struct NativeMessageOptions {
     uint16_t Kind;
     uint8_t DeliveryClass;
@@ -95,7 +108,7 @@ typedef struct NativeLifecycleState {
     uint64_t LastInboundAgeMillis;
     uint64_t NextHeartbeatInMillis;
     uint64_t ProbeRequestId;
-    uint64_t FailureGeneration;  ///< Rises with each failure of a connection; 0 again after connecting.
+    uint64_t FailureGeneration;  ///< 0 until this connection fails; then a number that the handle never gave before.
     uint64_t HeartbeatsSent;
     uint64_t ProbesSent;
     uint32_t FailureReason;
