@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bake/common/color.hpp"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,11 +13,6 @@
 #include <vector>
 
 namespace quarne::bake {
-
-/// An sRGB colour from its usual six digits, such as 0x8B5A2B.
-constexpr glm::vec3 HexColor(std::uint32_t digits) {
-    return glm::vec3(digits >> 16, digits >> 8 & 0xFF, digits & 0xFF) / 255.0f;
-}
 
 /// The one or two joints that move a vertex.
 struct Influence {
