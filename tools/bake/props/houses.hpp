@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/props/facets.hpp"
+
+/// The door looks along +Z. The plinth goes deep, so that a house may stand on a slope.
+namespace quarne::bake {
+
+MeshBuilder BuildHouse(Detail detail);
+MeshBuilder BuildCottage(Detail detail);
+
+}  // namespace quarne::bake

@@ -1,0 +1,54 @@
+#include "bake/common/glb_writer.hpp"
+#include "bake/common/recipe.hpp"
+#include "bake/props/houses.hpp"
+#include "bake/props/nature.hpp"
+
+namespace quarne::bake {
+namespace {
+
+struct Prop {
+    std::string_view Name;
+    MeshBuilder (*Build)(Detail);
+    /// The shares of the screen's height below which it turns to its far level, and then vanishes.
+    float FarBelow;
+    float HiddenBelow;
+};
+
+constexpr Prop Props[] = {
+    {"pine", BuildPine, 0.1f, 0.004f},    {"oak", BuildOak, 0.1f, 0.004f},
+    {"birch", BuildBirch, 0.1f, 0.004f},  {"bush", BuildBush, 0.05f, 0.008f},
+    {"rock", BuildRock, 0.04f, 0.008f},   {"boulder", BuildBoulder, 0.05f, 0.005f},
+    {"house", BuildHouse, 0.05f, 0.003f}, {"cottage", BuildCottage, 0.05f, 0.003f},
+};
+
+/// No material is named, so all props share the engine's lit one.
+constexpr std::string_view TemplatePattern = R"({{
+  "name": "{0}",
+  "components": [
+    {{ "type": "MeshRenderer", "mesh": "Quarne/World/Models/{0}" }},
+    {{ "type": "LodGroup", "levels": [
+      {{ "transitionHeight": {1}, "renderers": [""] }},
+      {{ "transitionHeight": {2}, "renderers": ["Far"] }} ] }}
+  ],
+  "children": [
+    {{ "name": "Far", "components": [ {{ "type": "MeshRenderer", "mesh": "Quarne/World/Models/{0}-far" }} ] }}
+  ]
+}}
+)";
+
+void BakeProps(const base::Path& share) {
+    const auto folder = share / "assets/Quarne/World";
+    for (const auto& prop : Props) {
+        WriteGlb(folder / base::Format("Models/{0}.glb", prop.Name), prop.Build(Detail::Near));
+        WriteGlb(folder / base::Format("Models/{0}-far.glb", prop.Name), prop.Build(Detail::Far));
+        base::WriteAtomically(folder / base::Format("{0}.template.json", prop.Name),
+                              base::Format(TemplatePattern, prop.Name, prop.FarBelow, prop.HiddenBelow));
+    }
+}
+
+}  // namespace
+}  // namespace quarne::bake
+
+int main(int argumentCount, char** arguments) {
+    return quarne::bake::RunRecipe(argumentCount, arguments, quarne::bake::BakeProps);
+}
