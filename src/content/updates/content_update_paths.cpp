@@ -46,7 +46,7 @@ base::Path ContentUpdatePaths::MapFile(const engine::Engine& engine, std::string
 }
 
 std::string ContentUpdatePaths::MapChannel(std::string_view locationId) {
-    return std::string(MapChannelPrefix).append(base::Trim(locationId));
+    return std::string("maps-").append(base::Trim(locationId));
 }
 
 base::Path ContentUpdatePaths::MapMarker(const engine::Engine& engine, std::string_view locationId) {

@@ -12,8 +12,8 @@ class Engine;
 namespace quarne::content {
 
 inline constexpr std::string_view ResourcesChannel = "resources";
-/// A location's map is stored in the channel of this name followed by the location's id.
-inline constexpr std::string_view MapChannelPrefix = "maps-";
+/// What the manifest of every map calls its channel. Each is stored under a name of its own: see `MapChannel`.
+inline constexpr std::string_view MapManifestChannel = "map";
 
 namespace ContentPackNames {
 inline constexpr std::string_view SurfacePresentationBundle = "pack-surfaces.bundle";
