@@ -73,14 +73,25 @@ public:
     }
 
     void Raise(const Args&... args) const {
+        ForEachHandler([&](const Handler& handler) { handler(args...); });
+    }
+
+    /// For a raiser that calls the handlers itself, such as one that keeps their errors apart.
+    void ForEachHandler(const auto& call) const {
         if (!state)
             return;
         const Raising raising(state);
         const auto& slots = raising.Held->Slots;
         for (std::size_t index = 0, count = slots.size(); index < count; ++index) {
             if (slots[index]->Active)
-                slots[index]->Call(args...);
+                call(slots[index]->Call);
         }
+    }
+
+    bool HasSubscribers() const {
+        bool found = false;
+        ForEachHandler([&](const Handler&) { found = true; });
+        return found;
     }
 
     /// Ends every subscription.

@@ -12,4 +12,14 @@ std::string TypeName(const std::type_info& type) {
     return readable ? readable.get() : type.name();
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+    const auto name = TypeName(type);
+    const auto colon = name.rfind(':', name.find('<'));
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+std::string DescribeError(const std::exception& error) {
+    return ShortTypeName(typeid(error)) + ": " + error.what();
+}
+
 }  // namespace quarne::base
