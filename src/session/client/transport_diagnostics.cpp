@@ -8,9 +8,9 @@ namespace quarne::session {
 std::string DescribeTransport(const NativeUdpTransport& transport) {
     const auto stats = transport.GetStats();
     const auto lifecycle = transport.GetLifecycleState();
-    const auto errors = base::Format("{0}/{1}/{2}/{3}", stats.MovementErrorP50Millimeters,
-                                     stats.MovementErrorP95Millimeters, stats.MovementErrorP99Millimeters,
-                                     stats.MovementErrorMaxMillimeters);
+    const auto errors =
+        base::Format("{0}/{1}/{2}/{3}", stats.MovementErrorP50Millimeters, stats.MovementErrorP95Millimeters,
+                     stats.MovementErrorP99Millimeters, stats.MovementErrorMaxMillimeters);
 
     std::string line = base::Format("state={0}", transport.SessionState());
     const auto add = [&](std::string_view key, const auto& value) { line += base::Format(" {0}={1}", key, value); };

@@ -103,7 +103,8 @@ std::optional<LifecycleFailureReason> ZeltoClient::TryConsumeNetworkLifecycleFai
 }
 
 std::string ZeltoClient::GetTransportDiagnostics() const {
-    return link.Native() ? DescribeTransport(*link.Native()) : base::TypeNameOf(link.Datagrams());
+    const auto& transport = link.Datagrams();
+    return link.Native() ? DescribeTransport(*link.Native()) : base::ShortTypeName(typeid(transport));
 }
 
 }  // namespace quarne::session

@@ -39,8 +39,10 @@ private:
     const NativeHandle& handle;
     // Kept between calls, so that a steady world allocates nothing.
     std::vector<NativeReplicationOperation> operationScratch = std::vector<NativeReplicationOperation>(InitialCapacity);
-    std::vector<NativeReplicationRenderTransform> transformScratch = std::vector<NativeReplicationRenderTransform>(InitialCapacity);
-    std::vector<NativeReplicationInterpolationState> interpolationScratch = std::vector<NativeReplicationInterpolationState>(InitialCapacity);
+    std::vector<NativeReplicationRenderTransform> transformScratch =
+        std::vector<NativeReplicationRenderTransform>(InitialCapacity);
+    std::vector<NativeReplicationInterpolationState> interpolationScratch =
+        std::vector<NativeReplicationInterpolationState>(InitialCapacity);
 };
 
 }  // namespace quarne::session

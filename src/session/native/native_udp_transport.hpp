@@ -71,7 +71,6 @@ public:
     /// The world's X and Z of the two axes under the yaw.
     static std::optional<glm::vec2> TryProjectMovementDirection(std::int8_t forward, std::int8_t strafe,
                                                                 float yawRadians);
-
 };
 
 }  // namespace quarne::session
