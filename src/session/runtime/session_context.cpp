@@ -44,8 +44,8 @@ void SessionContext::Publish(const std::string& status) const {
         try {
             observer(status);
         } catch (const std::exception& error) {
-            base::LogError("[ZELTO] StatusChanged observer failed: {0}: {1}",
-                           base::TypeName(observer.target_type()), base::DescribeError(error));
+            base::LogError("[ZELTO] StatusChanged observer failed: {0}: {1}", base::TypeName(observer.target_type()),
+                           base::DescribeError(error));
         }
     });
 }
