@@ -1,0 +1,45 @@
+#pragma once
+
+#include "native/transport/udp_socket.hpp"
+
+#include <map>
+#include <random>
+
+namespace quarne::sandbox {
+
+using native::Time;
+
+/// What a link does to each datagram, in each direction.
+struct LinkFaults {
+    double Loss = 0;        ///< 0 to 1.
+    double Duplicates = 0;  ///< 0 to 1.
+    std::chrono::milliseconds Delay{};
+    /// Up to this much more delay, which reorders datagrams.
+    std::chrono::milliseconds Jitter{};
+};
+
+/// One direction of a bad network. It has no socket or clock.
+class FaultyLink {
+public:
+    struct Parcel {
+        base::Bytes Datagram;
+        native::SocketAddress Peer;
+    };
+
+    explicit FaultyLink(const LinkFaults& linkFaults = {}, std::uint32_t seed = std::random_device()())
+        : faults(linkFaults), random(seed) {}
+
+    void SetFaults(const LinkFaults& linkFaults) { faults = linkFaults; }
+    void Put(const Parcel& parcel, Time now);
+    std::optional<Parcel> TryTake(Time now);
+    Time NextDeadline() const { return underWay.empty() ? native::Never : underWay.begin()->first; }
+
+private:
+    bool Happens(double chance) { return std::bernoulli_distribution(chance)(random); }
+
+    LinkFaults faults;
+    std::mt19937 random;
+    std::multimap<Time, Parcel> underWay;
+};
+
+}  // namespace quarne::sandbox

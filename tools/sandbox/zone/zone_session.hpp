@@ -1,0 +1,29 @@
+#pragma once
+
+#include "native/transport/connection.hpp"
+#include "protocol/records/zone.hpp"
+#include "sandbox/accounts/character.hpp"
+#include "sandbox/zone/player_body.hpp"
+#include "sandbox/zone/replicator.hpp"
+
+namespace quarne::sandbox {
+
+/// A character while it is in the world.
+struct Player {
+    Character Saved;
+    std::uint64_t EntityId = 0;
+    PlayerBody Mover;
+    /// The client has acknowledged the activation, and so won't discard what it is told of the world.
+    bool Settled = false;
+};
+
+/// One client that the zone has admitted.
+struct ZoneSession {
+    native::Connection Link;
+    std::string Ticket;
+    protocol::ZoneAccepted Acceptance;
+    std::optional<Player> Active;
+    Replicator View;
+};
+
+}  // namespace quarne::sandbox
