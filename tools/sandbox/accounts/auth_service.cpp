@@ -52,7 +52,8 @@ AuthService::Answer AuthService::Decide(const protocol::DecodedDatagram& request
 
 AuthService::Answer AuthService::Grant(const protocol::DecodedDatagram& request, Time now) {
     const auto login = Decode<protocol::AuthLoginRequest>(request.Payload);
-    const protocol::VerifiedAuthPrincipal principal{.AccountId = accounts.Authenticate(login.AccountName, login.Password),
+    const protocol::VerifiedAuthPrincipal principal{.AccountId =
+                                                        accounts.Authenticate(login.AccountName, login.Password),
                                                     .SessionId = base::Uuid::Random(),
                                                     .AuthEpoch = 1,
                                                     .ExpiresAtUnix = UnixSeconds() + SessionLifeSeconds};

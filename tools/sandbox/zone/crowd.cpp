@@ -85,7 +85,9 @@ bool Crowd::FollowWhim(Wanderer& wanderer) {
 
     const double mood = Between(0, 1);
     const bool hurries = wanderer.Kind == ReplicatedKind::Vehicle || mood > 0.75;
-    wanderer.Gait = mood < 0.2 ? MovementModeRequest::Idle : hurries ? MovementModeRequest::Run : MovementModeRequest::Walk;
+    wanderer.Gait = mood < 0.2 ? MovementModeRequest::Idle
+                    : hurries  ? MovementModeRequest::Run
+                               : MovementModeRequest::Walk;
     return wanderer.Kind == ReplicatedKind::Player && mood > 0.9;
 }
 

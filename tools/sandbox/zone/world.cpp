@@ -101,7 +101,8 @@ std::vector<Entity> World::Entities() const {
     crowd.AppendTo(entities);
     for (const auto& [address, session] : sessions) {
         if (session.Active)
-            entities.push_back({session.Active->EntityId, protocol::ReplicatedKind::Player, session.Active->Mover.Shown()});
+            entities.push_back(
+                {session.Active->EntityId, protocol::ReplicatedKind::Player, session.Active->Mover.Shown()});
     }
     return entities;
 }

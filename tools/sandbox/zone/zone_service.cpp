@@ -27,7 +27,8 @@ void ZoneService::Receive(const FaultyLink::Parcel& parcel, Time now, Parcels& o
     const auto [header, payload] = protocol::DatagramCodec::DecodeHeader(parcel.Datagram);
     if (header.Kind == MessageKind::ZoneConnect) {
         if (const auto refusal = RefusalOf([&] { Admit(parcel.Peer, payload, now); })) {
-            outgoing.push_back({LooseAnswer(MessageKind::ZoneRejected, protocol::Rejected{*refusal}, header), parcel.Peer});
+            outgoing.push_back(
+                {LooseAnswer(MessageKind::ZoneRejected, protocol::Rejected{*refusal}, header), parcel.Peer});
             return;
         }
     }
