@@ -1,6 +1,9 @@
 #include "content/map/native_installed_map.hpp"
 
 #include "content/map/native_map_package.hpp"
+#include "content/map/native_revision_gate_bootstrap.hpp"
+#include "sandbox/map_ground.hpp"
+#include "session/native/native_records.hpp"
 #include "support/error_of.hpp"
 #include "support/installed_map.hpp"
 #include "support/test_engine.hpp"
@@ -119,6 +122,18 @@ TEST_F(InstalledMapTest, AnUpdateOutlivesThePackageBeingReplaced) {
     ASSERT_TRUE(map.TryMount("second", error));
     EXPECT_EQ(Finish(std::move(update)).Events.size(), 2u);
     EXPECT_EQ(Finish(map.UpdateStreamingAsync(384, 384, 0, 0)).Events.size(), 5u);
+}
+
+TEST_F(InstalledMapTest, TheRevisionGateDeclaresWhatAZoneOnTheSameMapAnnounces) {
+    EXPECT_EQ(NativeRevisionGateBootstrap::InstalledRevisions(engine).MapPackageVersion, 0);
+
+    tests::InstallMap(engine);
+    const auto gate = NativeRevisionGateBootstrap::InstalledRevisions(engine);
+    const auto release = sandbox::MapGround(tests::ChannelFolder(engine, "maps-world-1")).AnnouncedRelease();
+    EXPECT_EQ(gate.WorldRevision, 7u);
+    EXPECT_EQ(
+        std::tie(gate.WorldRevision, gate.WorldChecksum, gate.MapPackageVersion, gate.MapChecksum),
+        std::tie(release.WorldRevision, release.WorldChecksum, release.MapPackageVersion, release.MapPackageChecksum));
 }
 
 TEST_F(InstalledMapTest, TheBindingChecksGridsAndDisposal) {

@@ -2,7 +2,7 @@
 
 #include "base/files.hpp"
 #include "content/map/native_map_records.hpp"
-#include "content/native_handle.hpp"
+#include "content/owned_handle.hpp"
 
 #include <string>
 #include <vector>
@@ -46,7 +46,7 @@ public:
 private:
     explicit NativeMapPackage(std::uint64_t openMap);
 
-    NativeHandle handle;
+    OwnedHandle handle;
     std::vector<NativeMapWorldObjectStreamEvent> streamBuffer;
     NativeMapPackageMetadata metadata{};
     std::string worldChecksum;

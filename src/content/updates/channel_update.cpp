@@ -2,6 +2,7 @@
 
 #include "base/log.hpp"
 #include "base/text.hpp"
+#include "base/type_name.hpp"
 #include "content/assets/content_asset_resolver.hpp"
 #include "content/map/native_map_package.hpp"
 #include "content/updates/content_update_paths.hpp"
@@ -179,8 +180,8 @@ std::string ChannelUpdate::DescribeLocalBundle(const NativeContentUpdateFile& bu
     std::string status;
     try {
         status = MatchStatus(NativeContentCore::FileMatches(path, bundle.Bytes, bundle.Sha256));
-    } catch (const base::InvalidOperation&) {
-        status = "ERROR:InvalidOperation";
+    } catch (const base::Error& error) {
+        status = "ERROR:" + base::ShortTypeName(typeid(error));
     }
     return base::Format("bundle={0} bytes={1} sha256={2} localFileStatus={3} localPath='{4}'", bundle.Path,
                         bundle.Bytes, bundle.Sha256, status, path.string());

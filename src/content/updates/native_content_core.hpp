@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files.hpp"
-#include "content/native_handle.hpp"
+#include "content/owned_handle.hpp"
 
 #include <cstdint>
 #include <string>
@@ -42,7 +42,7 @@ public:
     void Dispose() { handle.Close(); }
 
 private:
-    NativeHandle handle;
+    OwnedHandle handle;
     std::uint32_t fileCount = 0;
     std::uint32_t downloadCount = 0;
     std::uint32_t deleteCount = 0;

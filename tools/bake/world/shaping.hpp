@@ -31,7 +31,8 @@ inline float Chance(int column, int row, std::uint32_t seed) {
     return static_cast<float>(bits >> 8) / (1 << 24);
 }
 
-/// Endless smooth noise from -1 to 1 whose largest features are about `Size` metres across.
+/// Endless smooth noise from -1 to 1 whose largest features are about `Size` metres across. It is a plainer and far
+/// cheaper kind than `base::GradientNoise`, because a world takes some hundred million samples of it.
 struct LandNoise {
     std::uint32_t Seed = 0;
     float Size = 1;

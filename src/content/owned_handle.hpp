@@ -9,15 +9,15 @@
 namespace quarne::content {
 
 /// Owns one handle of the native library and closes it once.
-class NativeHandle {
+class OwnedHandle {
 public:
     using Closer = std::int32_t (*)(std::uint64_t);
 
-    NativeHandle(std::uint64_t opened, Closer closer, std::string_view ownerName)
+    OwnedHandle(std::uint64_t opened, Closer closer, std::string_view ownerName)
         : handle(opened), close(closer), owner(ownerName) {}
-    NativeHandle(NativeHandle&& other) noexcept
+    OwnedHandle(OwnedHandle&& other) noexcept
         : handle(std::exchange(other.handle, 0)), close(other.close), owner(other.owner) {}
-    ~NativeHandle() { Close(); }
+    ~OwnedHandle() { Close(); }
 
     /// Raises `ObjectDisposed` after `Close`.
     std::uint64_t Get() const {
