@@ -4,6 +4,7 @@
 #include "base/log.hpp"
 #include "engine/platform/device_events.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/passes/world_painter.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/scene/screen.hpp"
@@ -179,6 +180,14 @@ void Window::Handle(const SDL_Event& event) {
         engine.LowMemory.Raise();
     else if ((leaves || returns) && std::exchange(paused, leaves) != leaves)
         engine.PauseChanged.Raise(leaves);
+}
+
+void Window::SetIcon(Image icon) {
+    constexpr int PixelBytes = sizeof(Pixel);
+    auto* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Size.x, icon.Size.y, 8 * PixelBytes,
+                                                       icon.Size.x * PixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::UpdateScreen() {

@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace quarne::engine {
 
+struct Image;
+
 struct WindowOptions {
     std::string Title;
     Int2 Size{1280, 720};
@@ -31,6 +33,8 @@ public:
     float PixelsPerPoint() const;
     /// How many frames a second the main loop should keep to. 0 leaves the pace to vertical sync.
     double FrameCap() const;
+
+    void SetIcon(Image icon);
 
     std::vector<Int2> Resolutions() const;
     Int2 DesktopResolution() const;

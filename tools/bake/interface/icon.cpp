@@ -1,5 +1,7 @@
 #include "bake/interface/icon.hpp"
 
+#include <glm/exponential.hpp>
+
 namespace quarne::bake {
 namespace {
 
