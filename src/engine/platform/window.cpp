@@ -2,6 +2,7 @@
 
 #include "base/errors.hpp"
 #include "base/log.hpp"
+#include "engine/input/system_input.hpp"
 #include "engine/platform/device_events.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/image.hpp"
@@ -91,6 +92,7 @@ Window::Window(Engine& owner, const WindowOptions& options)
     }
     base::LogInfo("Drawing with {0} ({1}).", device.Name, device.Api);
     engine.Service<WorldPainter>();
+    input = std::make_unique<SystemInput>(engine, IsOffScreen() ? nullptr : Native());
 
     subscriptions += engine.On(FramePhase::PollDevices).Subscribe([this] { BeginFrame(); });
     subscriptions += engine.On(FramePhase::Present).Subscribe([this] { Present(); });

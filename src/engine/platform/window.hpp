@@ -11,6 +11,7 @@ union SDL_Event;
 namespace quarne::engine {
 
 struct Image;
+class SystemInput;
 
 struct WindowOptions {
     std::string Title;
@@ -59,6 +60,7 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    std::unique_ptr<SystemInput> input;
     std::optional<int> swapInterval;
     bool paused = false;
     base::Subscriptions subscriptions;
