@@ -18,7 +18,7 @@ const vec2 Wind = vec2(0.0011, 0.0004);
 
 void main() {
     vec3 ray = normalize(direction);
-    vec2 place = ray.xz / (max(ray.y, 0.0) + 0.16) * 0.085 + fract(Wind * time);
+    vec2 place = ray.xz / (max(ray.y, 0.0) + 0.16) * 0.15 + fract(Wind * time);
     vec4 noise = texture(noiseTexture, place);
 #ifdef RICH
     vec3 color = SkyColor(ray);

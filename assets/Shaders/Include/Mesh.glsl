@@ -29,8 +29,10 @@ void PlaceVertex(out vec3 position, out vec3 normal) {
     normal = vertexNormal;
 #ifdef SKINNED
     mat3x4 skin = Joint(vertexJoints.x) * vertexWeights.x + Joint(vertexJoints.y) * vertexWeights.y;
-#ifdef FOUR_JOINTS
+#ifdef RICH
     skin += Joint(vertexJoints.z) * vertexWeights.z + Joint(vertexJoints.w) * vertexWeights.w;
+#else
+    skin /= max(vertexWeights.x + vertexWeights.y, 0.001);  // The two heaviest joints have to do.
 #endif
     position = vec4(position, 1.0) * skin;
     normal = vec4(normal, 0.0) * skin;

@@ -81,10 +81,10 @@ float SunVisibility(vec3 point) {
 #ifdef CASCADES
     vec3 passed = step(cascadeReaches.xyz, vec3(range));
     vec4 cascade = mix(mix(mix(cascades[0], cascades[1], passed.x), cascades[2], passed.y), cascades[3], passed.z);
-    vec3 place = (point - cascade.xyz) * cascade.w * vec3(1.0, 1.0, SHADOW_DEPTH_SCALE) + 0.5;
+    vec3 place = (point - cascade.xyz) * cascade.w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
     place.x = (place.x + passed.x + passed.y + passed.z) / cascadeCount;
 #else
-    vec3 place = (point - cascades[0].xyz) * cascades[0].w * vec3(1.0, 1.0, SHADOW_DEPTH_SCALE) + 0.5;
+    vec3 place = (point - cascades[0].xyz) * cascades[0].w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
 #endif
 
 #ifdef SOFT_SHADOWS

@@ -21,6 +21,7 @@ struct MeshData {
     std::vector<Vec2> TexCoords;
     std::vector<Color> Colors;
     std::vector<glm::u8vec4> Joints;
+    /// The heaviest first.
     std::vector<Vec4> Weights;
     /// A triangle (a, b, c) faces along cross(b - a, c - a): from the front it looks clockwise.
     std::vector<std::uint32_t> Indices;

@@ -18,7 +18,7 @@ Texture::Texture(std::string textureName, Image picture, gl::Sampling usualSampl
 
 void Texture::Bind(gl::ObjectPool& pool, int unit, const gl::Sampling& wanted) const {
     if (!uploaded.BelongsTo(pool)) {
-        gl::Texture().Bind(unit);  // Uploading binds, which must not disturb another unit.
+        gl::Texture::SelectUnit(unit);
         uploaded = gl::Texture(pool, image.Size, gl::PixelFormat::Rgba, image.Pixels.data(), wanted);
     }
     uploaded.Bind(unit);

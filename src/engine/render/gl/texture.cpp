@@ -49,8 +49,12 @@ void Texture::Write(Int2 corner, Int2 size, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, layout.Channels, layout.ChannelType, pixels);
 }
 
-void Texture::Bind(int unit) const {
+void Texture::SelectUnit(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
+}
+
+void Texture::Bind(int unit) const {
+    SelectUnit(unit);
     glBindTexture(GL_TEXTURE_2D, Id());
 }
 

@@ -27,6 +27,9 @@ public:
     /// Rows are tightly packed. Without `pixels` the content is undefined.
     Texture(ObjectPool& pool, Int2 size, PixelFormat pixelFormat, const void* pixels, Sampling wanted = {});
 
+    /// Making and writing a texture bind it to the unit that was selected or bound last.
+    static void SelectUnit(int unit);
+
     void Write(Int2 corner, Int2 size, const void* pixels);
     void Bind(int unit) const;
     /// Applies to the texture that was bound last, which must be this one.
