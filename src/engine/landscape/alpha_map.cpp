@@ -53,20 +53,31 @@ base::ByteSpan AlphaMap::SmoothWeights(int layer) const {
 }
 
 std::vector<int> AlphaMap::LayersIn(PatchId patch) const {
-    const int side = std::max(1, CoverageBlocks >> patch.Depth);
-    const Int2 first = patch.Cell * CoverageBlocks / (1 << patch.Depth);
-    std::vector<std::uint64_t> totals(layers.size());
     std::vector<int> present;
     for (int layer = 0; layer < std::ssize(layers); ++layer) {
-        for (int z = first.y; z < first.y + side; ++z) {
-            for (int x = first.x; x < first.x + side; ++x)
-                totals[layer] += coverage[(layer * CoverageBlocks + z) * CoverageBlocks + x];
-        }
-        if (totals[layer] > 0)
+        if (CoverageOf(layer, patch) > 0)
             present.push_back(layer);
     }
-    std::ranges::stable_sort(present, std::greater(), [&](int layer) { return totals[layer]; });
+    std::ranges::stable_sort(present, std::greater(), [&](int layer) { return CoverageOf(layer, patch); });
     return present;
+}
+
+int AlphaMap::CountLayersIn(PatchId patch) const {
+    int count = 0;
+    for (int layer = 0; layer < std::ssize(layers); ++layer)
+        count += CoverageOf(layer, patch) > 0;
+    return count;
+}
+
+std::uint64_t AlphaMap::CoverageOf(int layer, PatchId patch) const {
+    const int side = std::max(1, CoverageBlocks >> patch.Depth);
+    const Int2 first = patch.Cell * CoverageBlocks / (1 << patch.Depth);
+    std::uint64_t total = 0;
+    for (int z = first.y; z < first.y + side; ++z) {
+        for (int x = first.x; x < first.x + side; ++x)
+            total += coverage[(layer * CoverageBlocks + z) * CoverageBlocks + x];
+    }
+    return total;
 }
 
 void AlphaMap::SmoothLayers() {

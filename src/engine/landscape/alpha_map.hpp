@@ -27,8 +27,10 @@ public:
     base::ByteSpan SmoothWeights(int layer) const;
     /// The layers that show in a patch, the most widespread first.
     std::vector<int> LayersIn(PatchId patch) const;
+    int CountLayersIn(PatchId patch) const;
 
 private:
+    std::uint64_t CoverageOf(int layer, PatchId patch) const;
     void SmoothLayers();
     void PaintBaseMap();
     void MeasureCoverage();

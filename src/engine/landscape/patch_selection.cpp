@@ -29,21 +29,22 @@ SelectedPatch Locate(const HeightField& field, const PatchView& view, PatchId id
             .SkirtDepth = extent.Error + neighborError + std::max(field.Scale().x, field.Scale().z)};
 }
 
-bool NeedsSplit(const HeightField& field, const PatchView& view, const SelectedPatch& patch) {
-    return patch.Id.Depth < field.FinestDepth() &&
-           (field.Extent(patch.Id).Error > view.Tolerance * patch.Nearest ||
-            patch.Box.Size().x > std::max(NearPatchSide, SidesPerDistance * patch.Nearest));
+bool IsTooCoarse(const HeightField& field, const PatchView& view, const SelectedPatch& patch) {
+    return field.Extent(patch.Id).Error > view.Tolerance * patch.Nearest ||
+           patch.Box.Size().x > std::max(NearPatchSide, SidesPerDistance * patch.Nearest);
 }
 
 }  // namespace
 
 void SelectPatches(const HeightField& field, const PatchView& view,
-                   const std::function<bool(const SelectedPatch&)>& wanted, std::vector<SelectedPatch>& selected) {
+                   const std::function<PatchVerdict(const SelectedPatch&)>& judge,
+                   std::vector<SelectedPatch>& selected) {
     const auto visit = [&](const auto& self, PatchId id) -> void {
         const auto patch = Locate(field, view, id);
-        if (!wanted(patch))
+        const auto verdict = judge(patch);
+        if (verdict == PatchVerdict::Unseen)
             return;
-        if (!NeedsSplit(field, view, patch))
+        if (id.Depth == field.FinestDepth() || (verdict == PatchVerdict::Fine && !IsTooCoarse(field, view, patch)))
             return selected.push_back(patch);
         for (int child = 0; child < 4; ++child)
             self(self, id.Child(child));

@@ -25,8 +25,11 @@ struct SelectedPatch {
     float SkirtDepth = 0;
 };
 
-/// Covers the tile with the coarsest patches whose error is tolerable, leaving out those that are not `wanted`.
+enum class PatchVerdict { Unseen, Fine, TooComplex };
+
+/// Covers the tile with the coarsest patches whose error is tolerable. `judge` may drop a patch or ask for finer ones.
 void SelectPatches(const HeightField& field, const PatchView& view,
-                   const std::function<bool(const SelectedPatch&)>& wanted, std::vector<SelectedPatch>& selected);
+                   const std::function<PatchVerdict(const SelectedPatch&)>& judge,
+                   std::vector<SelectedPatch>& selected);
 
 }  // namespace quarne::engine

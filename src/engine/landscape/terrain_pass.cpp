@@ -50,11 +50,8 @@ Asset<AlphaMap> MakePlainSurfaces() {
 }  // namespace
 
 TerrainPass::TerrainPass(Engine& owner, ShaderLibrary& library)
-    : engine(owner),
-      shaders(library),
-      defaultMaterial(DefaultTerrainMaterial(owner)),
-      plainSurfaces(MakePlainSurfaces()),
-      plainTexture("White", Image::Filled({4, 4}, White)) {}
+    : engine(owner), shaders(library), defaultMaterial(DefaultTerrainMaterial(owner)),
+      plainSurfaces(MakePlainSurfaces()), plainTexture("White", Image::Filled({4, 4}, White)) {}
 
 void TerrainPass::ForgetAbsentTiles() {
     const auto& tiles = engine.Service<EnabledTerrainTiles>();
@@ -77,18 +74,23 @@ void TerrainPass::CollectTile(const FrameView& view, const TerrainTile& tile) {
     const auto inWorld = [&](const SelectedPatch& patch) {
         return Bounds{patch.Box.Min + origin - Up * patch.SkirtDepth, patch.Box.Max + origin};
     };
-    const auto isWanted = [&](const SelectedPatch& patch) {
+    const auto& surfaces = tile.Surfaces ? tile.Surfaces : plainSurfaces;
+    const auto detail = DetailOf(view, tile);
+    const auto judge = [&](const SelectedPatch& patch) {
         const Vec3 gap = glm::clamp(patchView.Eye, patch.Box.Min, patch.Box.Max) - patchView.Eye;
         const bool mayCast = CastsShadows(view, tile) && patch.Nearest < 2 * view.ShadowDistance;
-        return glm::length(Vec2(gap.x, gap.z)) < view.FogDistance && (mayCast || view.Visible.Intersects(inWorld(patch)));
+        if (glm::length(Vec2(gap.x, gap.z)) > view.FogDistance || !(mayCast || view.Visible.Intersects(inWorld(patch))))
+            return PatchVerdict::Unseen;
+        const bool isCrowded = patch.Nearest < detail.Distance && surfaces->CountLayersIn(patch.Id) > detail.MaxLayers;
+        return isCrowded ? PatchVerdict::TooComplex : PatchVerdict::Fine;
     };
-    SelectPatches(*tile.Heights(), patchView, std::cref(isWanted), selected);
+    SelectPatches(*tile.Heights(), patchView, std::cref(judge), selected);
     if (selected.empty())
         return;
 
     auto& pool = view.Output.Objects();
     auto& held = resources[&tile];
-    held.Follow(pool, tile, tile.Surfaces ? tile.Surfaces : plainSurfaces);
+    held.Follow(pool, tile, surfaces);
     for (const auto& patch : selected)
         items.push_back({&tile, &held, &held.PatchAt(pool, patch.Id), patch, inWorld(patch)});
 }
@@ -178,7 +180,8 @@ void TerrainPass::BindLayers(const FrameView& view, const gl::Program& program, 
 
 const gl::Program* TerrainPass::UseProgram(const FrameView& view, const Item& item, const ShaderVariant& variant) {
     const auto& material = item.Tile->MaterialTemplate ? *item.Tile->MaterialTemplate : *defaultMaterial;
-    const auto* program = shaders.Use(material.Program ? material.Program : defaultMaterial->Program, variant, material);
+    const auto* program =
+        shaders.Use(material.Program ? material.Program : defaultMaterial->Program, variant, material);
     if (program) {
         program->Set("tileOrigin", item.Tile->Object().Position() - view.Eye());
         program->Set("skirtDepth", variant.ShadowCaster ? 0 : item.Selected.SkirtDepth);

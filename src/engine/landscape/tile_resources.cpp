@@ -31,8 +31,8 @@ Int2 NormalAt(const HeightField& field, Int2 texel) {
 void TileResources::Follow(gl::ObjectPool& pool, const TerrainTile& tile, const Asset<AlphaMap>& tileSurfaces) {
     if (heights != tile.Heights()) {
         heights = tile.Heights();
-        normals = gl::Texture(pool, Int2(heights->NormalResolution()), gl::PixelFormat::RedGreen,
-                              heights->Normals().data());
+        normals =
+            gl::Texture(pool, Int2(heights->NormalResolution()), gl::PixelFormat::RedGreen, heights->Normals().data());
         joined = {};
         patches.clear();
     }

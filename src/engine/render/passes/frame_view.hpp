@@ -31,8 +31,8 @@ struct FrameView {
                 .Mipmaps = true,
                 .BlendMipmaps = Settings.Pipeline().RichShading,
                 .FirstMipmap = options.TextureMipmapLimit,
-                .Anisotropy = std::min(AnisotropyBySetting[static_cast<int>(options.Anisotropy)],
-                                       Output.Device().MaxAnisotropy)};
+                .Anisotropy =
+                    std::min(AnisotropyBySetting[static_cast<int>(options.Anisotropy)], Output.Device().MaxAnisotropy)};
     }
 };
 

@@ -27,9 +27,7 @@ void SetEnabled(GLenum capability, bool enabled) {
 }  // namespace
 
 MeshPass::MeshPass(Engine& engine, ShaderLibrary& library)
-    : renderers(engine.Service<RendererList>()),
-      shaders(library),
-      plainMaterial(MakeMaterial(engine, LitShader)),
+    : renderers(engine.Service<RendererList>()), shaders(library), plainMaterial(MakeMaterial(engine, LitShader)),
       casterShader(engine.Service<Assets>().Require<Shader>("Shaders/ShadowCaster")),
       instanceBuffer(engine.FindService<Graphics>()->Objects(), gl::ObjectKind::Buffer) {}
 
@@ -110,7 +108,8 @@ void MeshPass::DrawItems(const FrameView& view, std::span<const Item> items, con
     UploadInstances(view, items);
     for (nextInstance = 0; nextInstance < items.size();) {
         const auto rest = items.subspan(nextInstance);
-        const auto end = std::ranges::find_if(rest, [&](const Item& item) { return item.BatchKey() != rest[0].BatchKey(); });
+        const auto end =
+            std::ranges::find_if(rest, [&](const Item& item) { return item.BatchKey() != rest[0].BatchKey(); });
         const std::span batch(rest.begin(), end);
         DrawBatch(view, batch, cascade);
         nextInstance += batch.size();
@@ -139,7 +138,8 @@ void MeshPass::DrawBatch(const FrameView& view, std::span<const Item> batch, con
     if (variant.Textured) {
         // A texture made without mipmaps, such as a blob shadow, is read as it asks to be.
         const auto& own = material.BaseTexture->Sampling();
-        material.BaseTexture->Bind(view.Output.Objects(), texture_unit::Base, own.Mipmaps ? view.SurfaceSampling() : own);
+        material.BaseTexture->Bind(view.Output.Objects(), texture_unit::Base,
+                                   own.Mipmaps ? view.SurfaceSampling() : own);
     }
     SetEnabled(GL_CULL_FACE, !batch[0].TwoSided);
 

@@ -79,9 +79,15 @@ ShaderLibrary::Compiled ShaderLibrary::Compile(const Asset<Shader>& shader, cons
 
 std::string ShaderLibrary::Macros(const ShaderVariant& variant) const {
     const std::pair<std::string_view, bool> flags[] = {
-        {"RICH", switches.Rich},       {"SOFT_SHADOWS", switches.SoftShadows},  {"CASCADES", switches.Cascades},
-        {"SHADOWS", variant.Shadows},  {"SHADOW_CASTER", variant.ShadowCaster}, {"SKINNED", variant.Skinned},
-        {"TEXTURED", variant.Textured}, {"CUTOUT", variant.Cutout},             {"FADING", variant.Fading},
+        {"RICH", switches.Rich},
+        {"SOFT_SHADOWS", switches.SoftShadows},
+        {"CASCADES", switches.Cascades},
+        {"SHADOWS", variant.Shadows},
+        {"SHADOW_CASTER", variant.ShadowCaster},
+        {"SKINNED", variant.Skinned},
+        {"TEXTURED", variant.Textured},
+        {"CUTOUT", variant.Cutout},
+        {"FADING", variant.Fading},
     };
     auto macros = base::Format("#define LAYERS {0}\n#define MAX_JOINTS {1}\n#define SHADOW_DEPTH_IN_WIDTHS {2}.0\n",
                                variant.Layers, MaxJoints, ShadowMap::DepthInWidths);

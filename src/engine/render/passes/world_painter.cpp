@@ -48,10 +48,7 @@ void SetWorldState(bool drawingWorld) {
 
 struct WorldPainter::Passes {
     Passes(Engine& engine, gl::ObjectPool& pool)
-        : Shaders(engine),
-          Meshes(engine, Shaders),
-          Terrain(engine, Shaders),
-          Sky(engine, Shaders),
+        : Shaders(engine), Meshes(engine, Shaders), Terrain(engine, Shaders), Sky(engine, Shaders),
           FrameBuffer(pool, gl::ObjectKind::Buffer) {}
 
     ShaderLibrary Shaders;
