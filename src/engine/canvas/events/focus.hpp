@@ -10,10 +10,12 @@ class Widget;
 
 enum class FocusDirection { Up, Down, Left, Right };
 
+Vec2 VectorOf(FocusDirection direction);
+
 /// Service: the selection, which is the one object that the keyboard and the gamepad act on.
 ///
-/// The arrows, the pad and the left stick move it; Enter, Space and the south button submit; Escape and the east
-/// button cancel. What Tab does is the game's choice.
+/// The arrows, the pad and the left stick move it; Enter, Space and the south button submit. What Tab and Escape
+/// do is the game's choice. While the cursor is locked, the keys belong to the game alone.
 class Focus {
 public:
     explicit Focus(Engine& owner) : engine(owner) {}
@@ -25,6 +27,8 @@ public:
     std::vector<Widget*> ActiveWidgets() const;
     /// Whether keys go into a text field now.
     bool IsTyping() const;
+    /// False while the overlay takes the keys.
+    bool HasKeyboard() const;
     /// Whether the player steers by keys or gamepad, so that the selection needs to be seen.
     bool IsShown() const { return shown; }
 
@@ -36,6 +40,7 @@ public:
 private:
     Widget* SelectedWidget() const;
     std::optional<FocusDirection> ReadMove();
+    void RevealSelection() const;
     void SetShown(bool value);
 
     Engine& engine;

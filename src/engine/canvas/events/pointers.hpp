@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input_events.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace quarne::engine {
@@ -15,7 +16,7 @@ public:
     /// Where the mouse or a finger was last, in pixels from the bottom left corner.
     Vec2 Position() const { return lastPosition; }
     /// Whether the mouse or a finger is on a graphic that takes the pointer, or on the overlay.
-    bool IsOverInterface() const { return overInterface; }
+    bool IsOverInterface() const;
     /// The object whose graphic takes the pointer at this point.
     SceneObject* HitAt(Vec2 pixel) const;
 
@@ -23,15 +24,16 @@ public:
     void Dispatch();
 
 private:
-    void DispatchMouse();
-    void DispatchTouches();
-    void MoveTo(PointerTracker& tracker, Vec2 pixel);
+    bool IsUnderOverlay(Vec2 pixel) const;
+    void ApplyMouse(const InputEvent& event);
+    void ApplyTouch(const TouchEvent& touch);
+    PointerTracker& Move(int pointerId, Vec2 pixel);
+    void Forget(int pointerId);
 
     Engine& engine;
-    std::unique_ptr<PointerTracker> mouse;
-    std::vector<std::unique_ptr<PointerTracker>> fingers;
+    /// The fingers that are down, and the mouse from its first movement until the cursor is locked.
+    std::vector<std::unique_ptr<PointerTracker>> trackers;
     Vec2 lastPosition{0};
-    bool overInterface = false;
 };
 
 }  // namespace quarne::engine

@@ -32,6 +32,7 @@ private:
     void PaintOutline(Painter& painter, const Rect& bounds, const GraphicEffect& effect) override;
     void PaintShadow(Painter& painter, const Rect& bounds, const GraphicEffect& effect) override;
     Rect CoveredArea(const Rect& bounds) const;
+    Rect ShownTextureArea() const { return {textureArea.Position, textureArea.Size * Vec2(fill, 1)}; }
 
     Asset<Sprite> sprite;
     Asset<Texture> texture;

@@ -16,6 +16,11 @@ struct LayoutNeed {
     float Min = 0;
     float Preferred = 0;
     float Flexible = 0;
+    /// Asks for a share and names no size, so that a long text neither widens its column nor squeezes the others.
+    bool LivesOnShare = false;
+
+    /// What it gets before the rest is shared out.
+    float Claim() const { return LivesOnShare ? Min : Preferred; }
 };
 
 /// A child along one axis: what it needs, and what its group gives it.

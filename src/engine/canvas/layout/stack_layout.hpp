@@ -29,9 +29,10 @@ protected:
     StackLayout(LayoutAxis axis, const StackStyle& initialStyle) : mainAxis(axis), style(initialStyle) {}
 
 private:
+    float TotalSpacing(std::size_t childCount) const;
     float FlexibilityOf(LayoutAxis axis, const LayoutSlot& child) const;
-    void ArrangeAlong(float length, std::span<LayoutSlot> children) const;
-    void ArrangeAcross(LayoutAxis axis, float length, std::span<LayoutSlot> children) const;
+    void ArrangeAlong(float room, std::span<LayoutSlot> children) const;
+    void ArrangeAcross(LayoutAxis axis, float room, std::span<LayoutSlot> children) const;
 
     LayoutAxis mainAxis;
     StackStyle style;

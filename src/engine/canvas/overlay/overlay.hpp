@@ -80,12 +80,20 @@ private:
         std::vector<Rect> Covered;
         std::vector<NamedArea> Controls;
         std::vector<std::string> Texts;
-        bool TakesKeyboard = false;
+        /// The text field that has the keyboard.
+        std::optional<Rect> TextEntry;
+        bool Modal = false;
+        bool ButtonFocused = false;
     };
 
     float Scale() const;
     Rect ToPixels(const Rect& area) const;
-    void NoteControl(std::string_view name, const Rect& area);
+    /// Between pixels from the top, as ImGui counts, and pixels from the bottom.
+    Rect Flipped(const Rect& pixels) const;
+    Rect BeginItem(const Rect& area) const;
+    /// Gives the label by which ImGui knows the control.
+    std::string NoteControl(std::string_view name, const Rect& pixels);
+    bool TakeFocusRequest(std::string_view name);
     void FinishFrame();
 
     Engine& engine;
@@ -94,6 +102,8 @@ private:
     FrameRecord shown;
     std::string wantedFocus;
     std::string focusedButton;
+    std::string activeFieldText;
+    bool inWindow = false;
     base::Subscription frameSubscription;
 };
 

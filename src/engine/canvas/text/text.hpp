@@ -32,7 +32,6 @@ private:
     void PaintContent(Painter& painter, const Rect& bounds, Color shown) override;
     void PaintOutline(Painter& painter, const Rect& bounds, const GraphicEffect& effect) override;
     void PaintShadow(Painter& painter, const Rect& bounds, const GraphicEffect& effect) override;
-    void PaintSilhouette(Painter& painter, const Rect& bounds, Vec2 offset, Color color);
     Cache& Shaped();
     const TextLayout& LayoutIn(Vec2 size);
     void Reshape();

@@ -50,6 +50,10 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnSubmit() override { Open(); }
+    void AddBlocker(SceneObject& canvas);
+    void PlaceList(const CanvasRect& canvas);
+    Widget& AddItem(SceneObject& column, int index);
+    void CloseIfCancelled();
     void Dismiss(std::optional<int> choice);
 
     DropdownStyle style;
@@ -59,6 +63,7 @@ private:
     Text* caption = nullptr;
     Handle<CanvasRect> list;
     Handle<SceneObject> blocker;
+    base::Subscription cancelWatch;
 };
 
 }  // namespace quarne::engine

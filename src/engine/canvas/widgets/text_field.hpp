@@ -62,6 +62,7 @@ private:
     void OnSubmit() override;
     bool TakesKeyboard() const override { return editing; }
 
+    bool ShouldEdit() const;
     void SetEditing(bool value);
     void ReadKeyboard();
     void PublishEdit();

@@ -69,10 +69,13 @@ protected:
     virtual void OnSelectionChanged() { RefreshLook(); }
     // These reach a usable widget only.
     virtual void OnSubmit() {}
-    virtual void OnCancel() {}
     virtual void OnMove(FocusDirection direction);
-    /// While true, the widget reads the keyboard itself and only the gamepad steers.
+    /// While true, the widget reads the keyboard itself, but for the up and down arrows.
     virtual bool TakesKeyboard() const { return false; }
+
+    bool Accepts(const PointerEvent& event) const { return event.Button == PointerButton::Primary && IsUsable(); }
+    /// Makes the whole rectangle take the pointer, also where nothing is to be seen.
+    void CatchPointerEverywhere();
 
 private:
     Color WantedTint() const;
