@@ -150,7 +150,8 @@ Graphic* Canvas::HitAt(Vec2 pixel) {
 
 const CanvasMesh& Canvas::Mesh() {
     Refresh();
-    if (IsActiveAndEnabled() && (pending != CanvasChange::None || paintedAtlasEdition != Service<GlyphAtlas>().Edition()))
+    if (IsActiveAndEnabled() &&
+        (pending != CanvasChange::None || paintedAtlasEdition != Service<GlyphAtlas>().Edition()))
         Repaint();
     return *mesh;
 }

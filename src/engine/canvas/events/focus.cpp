@@ -103,7 +103,8 @@ void Focus::Dispatch() {
     auto* widget = SelectedWidget();
     if (!widget || !widget->IsUsable())
         return;
-    const bool submitKey = input.WasPressed(Key::Enter) || input.WasPressed(Key::NumpadEnter) || input.WasPressed(Key::Space);
+    const bool submitKey =
+        input.WasPressed(Key::Enter) || input.WasPressed(Key::NumpadEnter) || input.WasPressed(Key::Space);
     if ((submitKey && !IsTyping()) || input.WasPressed(GamepadButton::South))
         widget->OnSubmit();
     else if (move)

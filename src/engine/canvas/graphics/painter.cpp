@@ -72,8 +72,9 @@ Rect Painter::ToShape(const Rect& area) const {
 void Painter::FillShape(const Rect& shape, Color color) {
     CanvasBrush brush;
     if (shape.Size.x * shape.Size.y >= LargeFillArea)
-        brush.Shading = ToPixel({color.r, color.g, color.b, color.a * state.Alpha}).a == 255 ? CanvasShading::Opaque
-                                                                                            : CanvasShading::Translucent;
+        brush.Shading = ToPixel({color.r, color.g, color.b, color.a * state.Alpha}).a == 255
+                            ? CanvasShading::Opaque
+                            : CanvasShading::Translucent;
     Emit(brush, shape, {.Position = GlyphAtlas::SolidUv}, color);
 }
 

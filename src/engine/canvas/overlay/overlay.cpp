@@ -60,7 +60,8 @@ std::vector<std::string_view> WrapLines(const ImFont& font, std::string_view tex
 }
 
 /// Gives the height that the text takes. Here Y runs down, so `Top` insets the area's origin.
-float DrawText(const ImFont& font, const Rect& area, std::string_view text, const OverlayTextStyle& style, float scale) {
+float DrawText(const ImFont& font, const Rect& area, std::string_view text, const OverlayTextStyle& style,
+               float scale) {
     const Vec2 corner = area.Position + Vec2(style.Padding.Left, style.Padding.Top) * scale;
     const Vec2 room = area.Size - style.Padding.Total() * scale;
     const auto lines = WrapLines(font, text, style.Wrap ? std::optional(room.x) : std::nullopt);
@@ -195,7 +196,8 @@ void Overlay::TextField(std::string_view name, const Rect& area, std::string& te
     auto replacement = kept + engine.Service<Input>().TypedText();
 
     ImGui::PushFont(context->FontFor(ControlFontSize, /*bold=*/false));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {FieldPadding * Scale(), (pixels.Size.y - ImGui::GetFontSize()) / 2});
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        {FieldPadding * Scale(), (pixels.Size.y - ImGui::GetFontSize()) / 2});
     ImGui::SetNextItemWidth(pixels.Size.x);
     ImGui::InputText(label.c_str(), buffer.data(), buffer.size(), ImGuiInputTextFlags_CallbackAlways, adoptCallersText,
                      kept != activeFieldText && shown.TextEntry ? &replacement : nullptr);

@@ -24,9 +24,17 @@ constexpr ImWchar BakedCharacters[] = {0x20, 0xFF, 0x400, 0x45F, 0x2010, 0x203A,
 
 /// Enter, Tab and Escape are left out: what they do is up to whoever draws the window.
 constexpr std::pair<ImGuiKey, Key> EditingKeys[] = {
-    {ImGuiKey_LeftArrow, Key::LeftArrow}, {ImGuiKey_RightArrow, Key::RightArrow}, {ImGuiKey_Home, Key::Home},
-    {ImGuiKey_End, Key::End}, {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_Backspace, Key::Backspace},
-    {ImGuiKey_A, Key::A}, {ImGuiKey_C, Key::C}, {ImGuiKey_V, Key::V}, {ImGuiKey_X, Key::X}, {ImGuiKey_Z, Key::Z},
+    {ImGuiKey_LeftArrow, Key::LeftArrow},
+    {ImGuiKey_RightArrow, Key::RightArrow},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Z, Key::Z},
 };
 
 constexpr std::pair<ImGuiCol, Color> Colors[] = {
@@ -45,7 +53,8 @@ constexpr std::pair<ImGuiCol, Color> Colors[] = {
 };
 
 Pixel Unpack(ImU32 color) {
-    return Pixel(color >> IM_COL32_R_SHIFT, color >> IM_COL32_G_SHIFT, color >> IM_COL32_B_SHIFT, color >> IM_COL32_A_SHIFT);
+    return Pixel(color >> IM_COL32_R_SHIFT, color >> IM_COL32_G_SHIFT, color >> IM_COL32_B_SHIFT,
+                 color >> IM_COL32_A_SHIFT);
 }
 
 ImGuiStyle StyleAt(float scale) {
@@ -128,7 +137,8 @@ void OverlayContext::BakeFonts(float scale) {
 
 ImFont* OverlayContext::FontFor(float size, bool bold) const {
     const auto nearest = std::ranges::min_element(BakedSizes, {}, [&](float baked) { return std::abs(baked - size); });
-    return ImGui::GetIO().Fonts->Fonts[static_cast<int>((bold ? std::ssize(BakedSizes) : 0) + (nearest - BakedSizes.begin()))];
+    return ImGui::GetIO()
+        .Fonts->Fonts[static_cast<int>((bold ? std::ssize(BakedSizes) : 0) + (nearest - BakedSizes.begin()))];
 }
 
 void OverlayContext::ReadInput() {

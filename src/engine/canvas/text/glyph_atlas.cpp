@@ -61,8 +61,9 @@ void GlyphAtlas::StartAfresh() {
 
 Int2 GlyphAtlas::Allocate(Int2 size) {
     const int height = (size.y + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& candidate) { return candidate.Height == height && candidate.Next.x + size.x <= Side; });
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.Height == height && candidate.Next.x + size.x <= Side;
+    });
     if (shelf == shelves.end()) {
         if (shelves.back().Next.y + shelves.back().Height + height > Side)
             StartAfresh();

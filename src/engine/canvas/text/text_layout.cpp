@@ -73,7 +73,8 @@ TextLayout::TextLayout(std::span<const ShapedGlyph> shaped, const TextStyle& sty
     const Vec2 alignment = PointOf(style.Align);
     float top = Lerp(text.Height() * shrink, box.y, alignment.y);
     for (const auto& line : text.Lines) {
-        const bool cutShort = line.Width > room.x + FitTolerance || (&line == &text.Lines.back() && lineCount < wholeCount);
+        const bool cutShort =
+            line.Width > room.x + FitTolerance || (&line == &text.Lines.back() && lineCount < wholeCount);
         PlaceLine(line, shrink, top - line.Size * shrink * Font::Ascent, alignment.x, cuts && cutShort);
         top -= line.Size * shrink * Font::LineHeight;
     }
@@ -99,8 +100,8 @@ float TextLayout::CaretX(std::size_t position) const {
 }
 
 std::size_t TextLayout::PositionNearest(float x) const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(glyphs, [&](const PlacedGlyph& glyph) { return glyph.Pen.x + glyph.Shape.Advance / 2 < x; }));
+    return static_cast<std::size_t>(std::ranges::count_if(
+        glyphs, [&](const PlacedGlyph& glyph) { return glyph.Pen.x + glyph.Shape.Advance / 2 < x; }));
 }
 
 }  // namespace quarne::engine

@@ -96,7 +96,8 @@ void ScrollView::OnUpdate() {
     if (seconds <= 0)
         return;
     if (dragging) {
-        velocity = Lerp(velocity, std::exchange(draggedThisFrame, 0.0f) / seconds, HalfLifeBlend(seconds, SpeedHalfLifeSeconds));
+        velocity = Lerp(velocity, std::exchange(draggedThisFrame, 0.0f) / seconds,
+                        HalfLifeBlend(seconds, SpeedHalfLifeSeconds));
     } else if (velocity != 0) {
         velocity *= std::pow(style.DecelerationRate, seconds);
         const float wanted = Offset() + velocity * seconds;

@@ -192,7 +192,8 @@ void TextField::ShowCaret() {
     const float height = style.Typed.Size * Font::LineHeight;
     shownText->GetRect().SetPosition({-scroll, y});
     caret->GetRect().Place(Align::Left, {caretX - scroll, y}, {CaretWidth, height});
-    highlight->GetRect().Place(Align::Left, {std::min(caretX, otherEndX) - scroll, y}, {std::abs(caretX - otherEndX), height});
+    highlight->GetRect().Place(Align::Left, {std::min(caretX, otherEndX) - scroll, y},
+                               {std::abs(caretX - otherEndX), height});
     caret->SetEnabled(editing);
     highlight->SetEnabled(editing);
     caretMovedAt = Time().UnscaledNow;
