@@ -119,8 +119,10 @@ TEST(SandboxSession, AHundredSignInsAllSucceedAtTwentyPercentLoss) {
     const auto signEveryoneIn = [&](bool registerFirst) {
         listed = 0;
         for (int player = 0; player < Players; ++player) {
-            sessions[player].ConnectAndLogin({base::Format("player{0}", player), "long enough", registerFirst, {},
-                                              [&](const std::string& message) { failures.push_back(message); }});
+            sessions[player].ConnectAndLogin(
+                {base::Format("player{0}", player), "long enough", registerFirst, {}, [&](const std::string& message) {
+                     failures.push_back(message);
+                 }});
         }
         return engine.RunUntil([&] {
             std::ranges::for_each(sessions, &ClientSession::Update);
