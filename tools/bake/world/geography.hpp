@@ -27,8 +27,8 @@ struct Oval {
     float Distance(Place place) const { return (Reach(place) - 1) * std::min(Radii.x, Radii.y); }
 };
 
-inline constexpr Oval Lake{{-25, 168}, {205, 108}};
-inline constexpr Oval Island{{-55, 165}, {30, 21}};
+inline constexpr Oval Lake{{-35, 118}, {170, 68}};
+inline constexpr Oval Island{{-62, 122}, {24, 15}};
 /// The rise that the spawn point lies on.
 inline constexpr Oval Knoll{{-8, -14}, {75, 62}};
 /// The sea lies all around it.
@@ -39,14 +39,16 @@ struct Peak {
     float Height = 0;
 };
 
+/// The haze hides whatever is more than about 400 m away, so the skyline stands close.
 inline constexpr std::array Peaks = {
-    Peak{{{-90, 570}, {360, 300}}, 235}, Peak{{{250, 585}, {300, 290}}, 185},  Peak{{{-470, 500}, {290, 270}}, 140},
-    Peak{{{540, 300}, {230, 260}}, 85},  Peak{{{-330, -380}, {260, 220}}, 48}, Peak{{{470, -400}, {240, 240}}, 55},
+    Peak{{{15, 325}, {220, 150}}, 158},  Peak{{{215, 290}, {170, 160}}, 105}, Peak{{{-205, 300}, {190, 140}}, 100},
+    Peak{{{60, 560}, {380, 270}}, 200},  Peak{{{370, 130}, {150, 160}}, 52},  Peak{{{-210, -250}, {200, 180}}, 42},
+    Peak{{{300, -250}, {190, 180}}, 48},
 };
 
 inline constexpr std::array Groves = {
-    Oval{{-115, -5}, {80, 60}}, Oval{{-55, 165}, {36, 26}},  Oval{{-20, 318}, {260, 48}},
-    Oval{{265, 170}, {60, 90}}, Oval{{-40, -190}, {95, 60}}, Oval{{-300, 250}, {70, 80}},
+    Oval{{-105, -5}, {75, 55}}, Oval{{-62, 122}, {30, 20}},  Oval{{-20, 212}, {230, 36}},
+    Oval{{195, 115}, {60, 70}}, Oval{{-40, -160}, {85, 55}}, Oval{{-250, 185}, {60, 55}},
 };
 
 /// Kept free of woods.
@@ -69,7 +71,7 @@ inline constexpr std::array Fields = {Oval{{128, -52}, {34, 17}}, Oval{{196, -36
 
 inline constexpr float RiverHalfWidth = 24;
 inline constexpr std::array River = {
-    Place{-120, 165},   Place{-240, 130},    Place{-340, 60},     Place{-470, 70},
+    Place{-130, 115},   Place{-235, 95},     Place{-335, 35},     Place{-470, 70},
     Place{-600, -40},   Place{-660, -260},   Place{-860, -390},   Place{-900, -650},
     Place{-1130, -800}, Place{-1220, -1080}, Place{-1500, -1300}, Place{-1900, -1800},
 };

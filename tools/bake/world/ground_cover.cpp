@@ -14,10 +14,12 @@ constexpr int Margin = 2;
 constexpr int Side = static_cast<int>(WorldEdge / GroundCover::SurveyStep) + 1 + 2 * Margin;
 
 constexpr float BeachHeight = 0.85f;
-constexpr float TreeLine = 85;
-constexpr float RockLine = 112;
-constexpr float SnowLine = 150;
-constexpr float CliffSlope = 0.8f;
+constexpr float TreeLine = 70;
+constexpr float RockLine = 100;
+constexpr float SnowLine = 112;
+constexpr float CliffSlope = 1;
+/// Snow slides off steep faces, so it begins higher up there.
+constexpr float SnowLossPerSlope = 16;
 
 constexpr LandNoise Woodland{.Seed = 11, .Size = 210, .Octaves = 3};
 constexpr LandNoise Fringe{.Seed = 12, .Size = 9, .Octaves = 2};
@@ -83,7 +85,7 @@ Surface GroundCover::SurfaceAt(Place place) const {
         return Surface::Road;
     if (site.Height < BeachHeight + 0.15f * fringe)
         return Surface::Sand;
-    if (altitude - 30 * site.Slope > SnowLine - 30 * CliffSlope)
+    if (altitude > SnowLine + SnowLossPerSlope * (site.Slope - CliffSlope))
         return Surface::Snow;
     if (site.Slope + 0.12f * fringe > CliffSlope * Ramp(RockLine * 1.4f, RockLine * 0.2f, altitude))
         return Surface::Rock;

@@ -14,7 +14,7 @@ using namespace geography;
 
 constexpr std::uint64_t WorldRevision = 1;
 constexpr float PartitionEdge = 1024;
-constexpr float ObjectRange = 330;
+constexpr float ObjectRange = 310;
 /// Surfaces are stored by the metre this near to the spawn point, and by two metres elsewhere.
 constexpr float FineSurfaceRange = 640;
 constexpr float WaterStep = 16;

@@ -15,7 +15,7 @@ constexpr float RiverSpeed = 0.6f;
 constexpr LandNoise Hills{.Seed = 1, .Size = 430, .Octaves = 4};
 constexpr LandNoise Hummocks{.Seed = 2, .Size = 46, .Octaves = 2};
 constexpr LandNoise Ranges{.Seed = 3, .Size = 950, .Octaves = 6};
-constexpr LandNoise Crags{.Seed = 4, .Size = 170, .Octaves = 4};
+constexpr LandNoise Crags{.Seed = 4, .Size = 130, .Octaves = 4};
 constexpr LandNoise Bays{.Seed = 5, .Size = 900, .Octaves = 5};
 constexpr LandNoise Coves{.Seed = 6, .Size = 85, .Octaves = 2};
 
@@ -30,7 +30,7 @@ float Mountains(Place place) {
     float height = 0;
     for (const auto& peak : Peaks) {
         const float rise = std::max(0.0f, 1 - peak.Foot.Reach(place));
-        height += peak.Height * Mix(rise * rise, rise, 0.45f);
+        height += peak.Height * Mix(rise * rise, rise * Ramp(-0.1f, 0.25f, rise), 0.45f);
     }
     if (height > 0)
         height *= 0.62f + 0.62f * Crags.Ridged(place);
@@ -79,7 +79,7 @@ Shore Relief::NearestShore(Place place) const {
     const float lake = Lake.Distance(place);
     if (std::min(lake, approach.Distance - RiverHalfWidth) < ValleyWidth + RiverHalfWidth) {
         const float coves = Coves.Rolling(place);
-        consider({WaterBody::Lake, std::max(lake + 26 * coves, 5 * coves - Island.Distance(place))});
+        consider({WaterBody::Lake, std::max(lake + 20 * coves, 5 * coves - Island.Distance(place))});
         if (lake > -RiverHalfWidth)
             consider(
                 {WaterBody::River, approach.Distance - RiverHalfWidth + 6 * coves, approach.Direction * RiverSpeed});
@@ -94,7 +94,7 @@ float Relief::NaturalHeightAt(Place place) const {
 
     const float beach = 2.4f * shore.Distance / (shore.Distance + 26);
     float height = Mix(beach, Lowland(place), Ramp(4, ValleyWidth, shore.Distance)) +
-                   Mountains(place) * Ramp(4, ValleyWidth * 0.6f, shore.Distance);
+                   Mountains(place) * Ramp(4, ValleyWidth * 0.4f, shore.Distance);
     height += 4 * Ramp(0.8f, 0, Island.Reach(place)) + 3 * Ramp(1, 0, Knoll.Reach(place));
     for (const auto& village : Villages)
         height = Mix(height, village.Height,

@@ -14,7 +14,7 @@ constexpr float CellMeters = 9;
 constexpr float SpawnClearing = 26;
 constexpr float RoadVerge = 6;
 constexpr float HouseYard = 10;
-constexpr float SteepestFooting = 0.7f;
+constexpr float SteepestFooting = 0.85f;
 /// Woods far from the spawn point can fill the whole streaming range, so they are thinner than its groves.
 constexpr float WildWoodDensity = 0.3f;
 
@@ -24,8 +24,8 @@ constexpr LandNoise Conifers{.Seed = 21, .Size = 260};
 constexpr std::array Landmarks = {
     PlacedProp{Prop::Oak, {-19, 13}},     PlacedProp{Prop::Birch, {21, 24}},   PlacedProp{Prop::Birch, {27, 20}},
     PlacedProp{Prop::Boulder, {-11, 43}}, PlacedProp{Prop::Rock, {-7.5f, 41}}, PlacedProp{Prop::Bush, {-14, 9}},
-    PlacedProp{Prop::Bush, {16, 19}},     PlacedProp{Prop::Rock, {8, 11}},     PlacedProp{Prop::Pine, {-58, 167}},
-    PlacedProp{Prop::Pine, {-48, 162}},   PlacedProp{Prop::Oak, {102, -10}},   PlacedProp{Prop::Birch, {123, 33}},
+    PlacedProp{Prop::Bush, {16, 19}},     PlacedProp{Prop::Rock, {8, 11}},     PlacedProp{Prop::Pine, {-67, 124}},
+    PlacedProp{Prop::Pine, {-57, 120}},   PlacedProp{Prop::Oak, {102, -10}},   PlacedProp{Prop::Birch, {123, 33}},
 };
 
 struct Odds {
