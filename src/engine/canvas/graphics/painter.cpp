@@ -9,7 +9,7 @@ namespace quarne::engine {
 namespace {
 
 /// In pixels. Below this a fill is cheaper among the glyphs than in a batch of its own.
-constexpr float LargeFillArea = 160 * 160;
+constexpr float LargeFillArea = 256 * 256;
 /// In canvas units: how far an outline or a shadow is expected to reach.
 constexpr float EffectReach = 16;
 

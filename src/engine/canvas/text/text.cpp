@@ -92,8 +92,12 @@ void Text::PaintContent(Painter& painter, const Rect& bounds, Color shown) {
 }
 
 void Text::PaintOutline(Painter& painter, const Rect& bounds, const GraphicEffect& effect) {
-    for (const Vec2& side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)})
-        PaintShadow(painter, bounds, {effect.Color, effect.Offset * side});
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float y : {-1.0f, 0.0f, 1.0f}) {
+            if (x != 0 || y != 0)
+                PaintShadow(painter, bounds, {effect.Color, effect.Offset * Vec2(x, y)});
+        }
+    }
 }
 
 void Text::PaintShadow(Painter& painter, const Rect& bounds, const GraphicEffect& effect) {

@@ -10,16 +10,56 @@ namespace quarne::engine {
 namespace {
 
 constexpr float DefaultMinShrink = 2.0f / 3;
+constexpr float OneLineMinShrink = 0.8f;
 constexpr float ShrinkStep = 0.5f;
-/// In font sizes: the air above the first line and below the last, which may stick out of the rectangle.
+/// In font sizes: the air above and below a single line, which may stick out of the rectangle.
 constexpr float SpareLeading = 0.25f;
 
 bool FitsHeight(const TextLines& text, float height) {
-    return text.Lines.empty() || text.Height() - text.Lines.back().Size * SpareLeading <= height + FitTolerance;
+    const float spare = text.Lines.size() == 1 ? text.Lines.front().Size * SpareLeading : 0;
+    return text.Height() - spare <= height + FitTolerance;
 }
 
 bool FitsInto(const TextLines& text, Vec2 room) {
     return text.Width() <= room.x + FitTolerance && FitsHeight(text, room.y);
+}
+
+bool IsOneWord(std::span<const ShapedGlyph> glyphs) {
+    return std::ranges::none_of(glyphs, [](const ShapedGlyph& glyph) { return glyph.Character <= U' '; });
+}
+
+/// The text at one font size. Rather than shrink the glyphs, it grows the room.
+struct Attempt {
+    TextLines Text;
+    Vec2 Room;
+    float FontSize;
+};
+
+/// A caption that must shrink anyway looks better a little smaller on one line than cramped on two.
+std::optional<Attempt> PreferOneLine(std::span<const ShapedGlyph> glyphs, const TextStyle& style, Vec2 box, float minSize) {
+    auto text = BreakLines(glyphs, UnlimitedWidth);
+    const float shrink = box.x / text.Width();
+    if (text.Lines.size() != 1 || !(shrink < 1) || shrink < std::max(OneLineMinShrink, minSize / style.Size) ||
+        !FitsInto(text, box / shrink))
+        return std::nullopt;
+    return Attempt{std::move(text), box / shrink, style.Size * shrink};
+}
+
+/// The largest size that fits with whole words; else the largest that fits at all; else the smallest.
+Attempt ShrinkToFit(std::span<const ShapedGlyph> glyphs, const TextStyle& style, Vec2 box) {
+    const float minSize = Clamp(style.MinSize.value_or(style.Size * DefaultMinShrink), ShrinkStep, style.Size);
+    std::optional<Attempt> withSplitWord;
+    for (float size = style.Size;; size = std::max(size - ShrinkStep, minSize)) {
+        const Vec2 room = box * (style.Size / size);
+        Attempt attempt{BreakLines(glyphs, style.Wrap ? room.x : UnlimitedWidth), room, size};
+        const bool fits = FitsInto(attempt.Text, room);
+        if (fits && !attempt.Text.SplitsWord)
+            return size < style.Size ? PreferOneLine(glyphs, style, box, minSize).value_or(attempt) : attempt;
+        if (fits && !withSplitWord)
+            withSplitWord = attempt;
+        if (!(size > minSize))
+            return withSplitWord.value_or(attempt);
+    }
 }
 
 ShapedGlyph EllipsisLike(ShapedGlyph model) {
@@ -50,18 +90,10 @@ std::vector<ShapedGlyph> EndWithEllipsis(std::span<const ShapedGlyph> line, floa
 }  // namespace
 
 TextLayout::TextLayout(std::span<const ShapedGlyph> shaped, const TextStyle& style, Vec2 rectangleSize)
-    : box(rectangleSize), fontSize(style.Size) {
-    // Rather than shrink the text, the search grows the room.
-    const float minSize = Clamp(style.MinSize.value_or(style.Size * DefaultMinShrink), ShrinkStep, style.Size);
-    TextLines text;
-    Vec2 room;
-    for (;; fontSize = std::max(fontSize - ShrinkStep, minSize)) {
-        room = box * (style.Size / fontSize);
-        text = BreakLines(shaped, style.Wrap ? room.x : UnlimitedWidth);
-        fits = FitsInto(text, room);
-        if ((fits && !text.SplitsWord) || !(fontSize > minSize))
-            break;
-    }
+    : box(rectangleSize) {
+    auto [text, room, size] = ShrinkToFit(shaped, style, box);
+    fontSize = size;
+    fits = FitsInto(text, room) && !(text.SplitsWord && IsOneWord(shaped));
 
     const bool cuts = style.Overflow == TextOverflow::Ellipsis;
     const auto wholeCount = text.Lines.size();

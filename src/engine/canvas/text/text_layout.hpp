@@ -25,7 +25,7 @@ public:
     std::size_t LineCount() const { return lineCount; }
     /// The style's size after shrinking.
     float FontSize() const { return fontSize; }
-    /// False when the text was cut short or spills over the rectangle.
+    /// False when the text was cut short, spills over the rectangle, or is one word that had to be split.
     bool Fits() const { return fits; }
 
     // For a single line: the places between characters, from the rectangle's left edge.
@@ -38,7 +38,7 @@ private:
     Vec2 box;
     std::vector<PlacedGlyph> glyphs;
     std::size_t lineCount = 0;
-    float fontSize;
+    float fontSize = 0;
     bool fits = true;
 };
 

@@ -2,12 +2,22 @@
 
 #include "engine/canvas/events/pointers.hpp"
 #include "engine/canvas/graphics/canvas_image.hpp"
+#include "engine/canvas/text/text.hpp"
 #include "engine/canvas/widget_group.hpp"
 #include "engine/canvas/widgets/scroll_view.hpp"
 
 namespace quarne::engine {
 
 namespace {
+
+constexpr Color LockedCaptionTint{1, 1, 1, 0.5f};
+
+void TintCaptions(const SceneObject& widget, Color tint) {
+    for (const auto* child : widget.Children()) {
+        if (auto* caption = child->Get<Text>())
+            caption->SetTint(tint);
+    }
+}
 
 /// False for a widget behind a dialog's shade. One that is merely scrolled out of sight counts as its view does.
 bool IsWithinReach(const Widget& widget) {
@@ -111,6 +121,7 @@ void Widget::RefreshLook() {
     if (!targetGraphic || !IsActiveAndEnabled())
         return;
     targetGraphic->SetFocusRing(IsSelected() && Service<Focus>().IsShown() && IsUsable());
+    TintCaptions(Object(), IsUsable() ? White : LockedCaptionTint);
     fadeFrom = targetGraphic->Tint();
     fadeTo = WantedTint();
     // A widget that is only just being shown has no earlier look to fade from.
