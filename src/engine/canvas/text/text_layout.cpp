@@ -36,7 +36,8 @@ struct Attempt {
 };
 
 /// A caption that must shrink anyway looks better a little smaller on one line than cramped on two.
-std::optional<Attempt> PreferOneLine(std::span<const ShapedGlyph> glyphs, const TextStyle& style, Vec2 box, float minSize) {
+std::optional<Attempt> PreferOneLine(std::span<const ShapedGlyph> glyphs, const TextStyle& style, Vec2 box,
+                                     float minSize) {
     auto text = BreakLines(glyphs, UnlimitedWidth);
     const float shrink = box.x / text.Width();
     if (text.Lines.size() != 1 || !(shrink < 1) || shrink < std::max(OneLineMinShrink, minSize / style.Size) ||
