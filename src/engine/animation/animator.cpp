@@ -13,6 +13,10 @@ namespace {
 constexpr std::size_t MaxPlaying = 4;
 /// A clip with less weight than this moves no joint visibly.
 constexpr float SmallestWeight = 1e-4f;
+/// A damped value this close to its target has arrived.
+constexpr float SmallestGap = 0.005f;
+/// In degrees a second. A sudden reversal passes through the directions between instead of snapping.
+constexpr float TurnRate = 900;
 
 /// Service: the working memory that all animators share, and a count that keeps a crowd from breathing in step.
 struct AnimatorWorkshop {
@@ -28,8 +32,10 @@ std::optional<Animator::ParameterId> Animator::FindParameter(std::string_view na
 }
 
 void Animator::SetFloat(ParameterId parameter, float value, float dampTime, float seconds) {
-    if (std::isfinite(value))
-        values[parameter] = dampTime > 0 ? Lerp(value, values[parameter], std::exp(-seconds / dampTime)) : value;
+    if (!std::isfinite(value))
+        return;
+    const float gap = dampTime > 0 ? (values[parameter] - value) * std::exp(-seconds / dampTime) : 0;
+    values[parameter] = std::abs(gap) < SmallestGap ? value : value + gap;
 }
 
 std::string_view Animator::StateName() const {
@@ -60,7 +66,8 @@ void Animator::OnLateUpdate() {
     if (!controller)
         return;
     const bool seen = Culling == AnimatorCulling::AlwaysAnimate ||
-                      std::ranges::any_of(renderers, [](const auto& each) { return each && each->IsVisible(); });
+                      std::ranges::any_of(renderers, [](const auto& each) {
+ return each && (each->UpdateWhenOffscreen || each->IsVisible()); });
     if (seen || Culling != AnimatorCulling::CullCompletely) {
         TakeTransition();
         Advance(Time().Delta);
@@ -95,8 +102,12 @@ void Animator::Advance(float seconds) {
     const auto valueOf = [&](std::optional<ParameterId> parameter) { return parameter ? values[*parameter] : 0; };
     for (auto& playback : playing) {
         const auto& state = *playback.State;
-        const float direction = std::atan2(valueOf(state.DirectionX), valueOf(state.DirectionY)) * RadiansToDegrees;
-        playback.Blend = MotionBlend::Of(state.Motions, valueOf(state.Speed), direction);
+        if (const Vec2 way(valueOf(state.DirectionX), valueOf(state.DirectionY)); way != Vec2(0)) {
+            const float turn = DeltaAngle(playback.Direction, std::atan2(way.x, way.y) * RadiansToDegrees);
+            const bool standing = playback.Blend.CyclesPerSecond == 0;
+            playback.Direction += standing ? turn : MoveTowards(0, turn, TurnRate * seconds);
+        }
+        playback.Blend = MotionBlend::Of(state.Motions, valueOf(state.Speed), playback.Direction);
         playback.Seconds += seconds;
         stride = Repeat(stride + playback.Weight * playback.Blend.CyclesPerSecond * seconds, 1);
     }

@@ -41,6 +41,7 @@ private:
         const AnimatorController::State* State = nullptr;
         float Weight = 0;
         double Seconds = 0;
+        float Direction = 0;
         MotionBlend Blend;
     };
 

@@ -35,7 +35,7 @@ struct AnimatorController {
 
     struct Transition {
         std::size_t To = 0;
-        /// All of the first must be set, and none of the second.
+        /// All of the first must be set, and none of the second. A float is set unless it is 0.
         std::vector<ParameterId> When;
         std::vector<ParameterId> Unless;
         /// The least time spent in the state before, in seconds.

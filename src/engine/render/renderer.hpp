@@ -10,6 +10,7 @@ class LodGroup;
 struct LodView;
 
 enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };
+enum class MotionVectorMode { Camera, PerObject, None };
 
 /// Draws a mesh where its object stands. Renderers that share mesh and material are drawn in one batch.
 class Renderer : public Component {
@@ -23,6 +24,8 @@ public:
     bool ReceivesShadows = true;
     /// Among transparent surfaces, higher orders are drawn later.
     int SortingOrder = 0;
+    /// Kept for the quality profiles; nothing acts on it.
+    MotionVectorMode MotionVectors = MotionVectorMode::PerObject;
 
     Bounds WorldBounds() const;
     /// Whether it or its shadow was drawn in the last frame. Always true while nothing is drawn at all.
@@ -77,6 +80,8 @@ public:
 
     /// See `Palette`; at most `MaxJoints`. While it is empty the mesh is drawn as modelled.
     std::vector<Mat4> JointMatrices;
+    /// Asks its animator to keep the joints current also while it is not drawn.
+    bool UpdateWhenOffscreen = false;
 
     std::span<const Mat4> Palette() const override { return JointMatrices; }
 
