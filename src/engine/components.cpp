@@ -1,15 +1,15 @@
 #include "engine/components.hpp"
 
-#include "engine/assets/component_registry.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/model_instance.hpp"
+#include "engine/assets/component_registry.hpp"
+#include "engine/audio/audio_listener.hpp"
+#include "engine/input/player_input.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/follow_camera.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lod_group.hpp"
-#include "engine/audio/audio_listener.hpp"
-#include "engine/input/player_input.hpp"
 
 namespace quarne::engine {
 

@@ -65,9 +65,9 @@ void Animator::OnFirstFrame() {
 void Animator::OnLateUpdate() {
     if (!controller)
         return;
-    const bool seen = Culling == AnimatorCulling::AlwaysAnimate ||
-                      std::ranges::any_of(renderers, [](const auto& each) {
- return each && (each->UpdateWhenOffscreen || each->IsVisible()); });
+    const bool seen = Culling == AnimatorCulling::AlwaysAnimate || std::ranges::any_of(renderers, [](const auto& each) {
+                          return each && (each->UpdateWhenOffscreen || each->IsVisible());
+                      });
     if (seen || Culling != AnimatorCulling::CullCompletely) {
         TakeTransition();
         Advance(Time().Delta);

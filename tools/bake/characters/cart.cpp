@@ -46,7 +46,8 @@ void AddWheel(MeshBuilder& mesh, vec3 hub, bool near) {
     mesh.Color = Oak;
     for (int spoke = 0; spoke < Spokes / 2; ++spoke) {
         const auto tip = AroundAxle(static_cast<float>(spoke) / Spokes, WheelRadius - 0.05f);
-        mesh.AddTube({.Rings = {{hub - tip, glm::vec2(0.03f)}, {hub + tip, glm::vec2(0.03f)}}, .Sides = 4, .Capped = false});
+        mesh.AddTube(
+            {.Rings = {{hub - tip, glm::vec2(0.03f)}, {hub + tip, glm::vec2(0.03f)}}, .Sides = 4, .Capped = false});
     }
 }
 

@@ -108,7 +108,8 @@ Pose Stride(const Gait& gait, float direction, float cycle) {
         figure.SetArm(side, gait.ArmSwing * (swing - 0.25f), 8, gait.ElbowBend + 14 * swing);
 
         const auto track = vec3(side.Sign * LegSpread * 0.85f, 0, -gait.Trail) + gait.Steps.Offset(own);
-        const float roll = Curve(gait.Steps.Stage(own), {{-1, -16}, {-0.6f, 0}, {0.1f, 0}, {1, 48}, {1.25f, 60}, {2, -16}});
+        const float roll =
+            Curve(gait.Steps.Stage(own), {{-1, -16}, {-0.6f, 0}, {0.1f, 0}, {1, 48}, {1.25f, 60}, {2, -16}});
         figure.PlantFoot(side, Turn(0, heading) * track, heading * 0.85f + side.Sign * 4, roll);
     }
     return figure.Result;
@@ -188,8 +189,9 @@ std::vector<Clip> Clips() {
                       SampleClip("Swim", 1.3f, Swim), SampleClip("TreadWater", 1.6f, TreadWater)};
     for (const auto& gait : {Walk, Run}) {
         for (int direction = 180; direction > -180; direction -= DegreesBetweenDirections) {
-            clips.push_back(SampleClip(base::Format("{0} {1}", gait.Name, direction), gait.Steps.CycleSeconds,
-                                       [&](float phase) { return Stride(gait, static_cast<float>(direction), phase); }));
+            clips.push_back(
+                SampleClip(base::Format("{0} {1}", gait.Name, direction), gait.Steps.CycleSeconds,
+                           [&](float phase) { return Stride(gait, static_cast<float>(direction), phase); }));
         }
     }
     return clips;

@@ -76,7 +76,8 @@ vec3 Footfall::Offset(float phase) const {
     const float ahead = 1 - swung;
     const float drag = stride * (1 - StanceShare) * swung * ahead * (TouchDownDrag * swung - TakeOffDrag * ahead);
     // Highest early on, while the heel trails.
-    return {0, Lift * Wave(std::pow(swung, 0.8f) / 2), glm::mix(-reach, reach, glm::smoothstep(0.0f, 1.0f, swung)) + drag};
+    return {0, Lift * Wave(std::pow(swung, 0.8f) / 2),
+            glm::mix(-reach, reach, glm::smoothstep(0.0f, 1.0f, swung)) + drag};
 }
 
 void PlaceLeg(const std::vector<Joint>& joints, int upper, vec3 target, vec3 bend, quat footRotation, Pose& pose) {

@@ -84,7 +84,8 @@ Tube Trunk() {
                 if (band < FirstHeadBand && std::abs(side - Back) <= 1)
                     return Saddle;
                 const int paleSides = band > FirstHeadBand ? 2 : 1;
-                return band > 1 && band < 9 && std::abs(side - Belly) <= paleSides ? std::optional(Cream) : std::nullopt;
+                return band > 1 && band < 9 && std::abs(side - Belly) <= paleSides ? std::optional(Cream)
+                                                                                   : std::nullopt;
             }};
 }
 
@@ -148,7 +149,7 @@ Pose Idle(float phase) {
     return pose;
 }
 
-Clip Gait(std::string name, Footfall steps, float Leg::*legPhase) {
+Clip Gait(std::string name, Footfall steps, float Leg::* legPhase) {
     return SampleClip(std::move(name), steps.CycleSeconds, [&](float phase) {
         const float effort = steps.Lift / 0.15f;
         Pose pose(Joints().size());
