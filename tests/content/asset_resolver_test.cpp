@@ -96,5 +96,20 @@ TEST_F(AssetResolverTest, OfTwoCatalogueEntriesAlikeTheLaterCounts) {
     EXPECT_EQ(catalog->TryGet(" "), nullptr);
 }
 
+TEST(ServerContentCatalog, EveryBuiltInEntryHasItsAsset) {
+    tests::TestEngine engine;
+    auto& resolver = engine.Service<ContentAssetResolver>();
+    const auto catalog = ServerContentCatalog::Load(engine);
+    for (const auto& entry : catalog->Entries()) {
+        SCOPED_TRACE(entry.ContentKey);
+        if (entry.ContentType == "item")
+            EXPECT_NE(entry.Icon(), nullptr);
+        else if (entry.ContentType == "surface")
+            EXPECT_TRUE(entry.Id == 0 || entry.TerrainLayer());
+        else
+            EXPECT_NE(resolver.ResolveTemplate(entry.ContentKey, entry.GameContentPath), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace quarne::content

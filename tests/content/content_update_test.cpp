@@ -152,6 +152,7 @@ TEST_F(ContentUpdateTest, ASlowServerIsGivenUpOn) {
     impatient.RequestTimeoutSeconds = 0;
     server.Spoil("resources/manifest.json", {Mishap::Stall});
     EXPECT_THAT(Start(data.Path(), impatient).Finish(), testing::Contains(HasSubstr("manifest resources: HTTP 0 ")));
+    server.Spoil("resources/manifest.json", {});
     ExpectStartToRepair(data.Path());
 }
 
