@@ -11,14 +11,14 @@ using glm::vec2;
 using glm::vec3;
 
 constexpr float RootDepth = 0.7f;
-constexpr vec3 PineBark = HexColor(0x6B4A32);
-constexpr vec3 OakBark = HexColor(0x614A35);
+constexpr vec3 PineBark = HexColor(0x7D573A);
+constexpr vec3 OakBark = HexColor(0x735840);
 constexpr vec3 BirchBark = HexColor(0xE4E0D4);
 constexpr vec3 BirchScar = HexColor(0x45403A);
-constexpr Shades PineNeedles{0x24472F, 0x4E7F48};
-constexpr Shades OakLeaves{0x35592A, 0x6E9B3F};
-constexpr Shades BirchLeaves{0x5C8233, 0xA5C055};
-constexpr Shades BushLeaves{0x2C4F26, 0x62903D};
+constexpr Shades PineNeedles{0x33603C, 0x5A8F50};
+constexpr Shades OakLeaves{0x487434, 0x76A344};
+constexpr Shades BirchLeaves{0x74A040, 0xA5C055};
+constexpr Shades BushLeaves{0x3F6A30, 0x6A9942};
 constexpr Shades Stone{0x5E5C5A, 0x9E9A90};
 
 void AddLimb(MeshBuilder& mesh, vec3 color, int sides, std::vector<Ring> rings) {
