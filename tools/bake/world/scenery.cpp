@@ -52,9 +52,10 @@ std::optional<Prop> Draw(Surface ground, float roll) {
     return std::nullopt;
 }
 
-/// Pines take the heights and birches the damp ground.
+/// Pines take the heights and the land beyond the lake, and birches the damp ground.
 Prop TreeFor(Place place, float height, float roll) {
-    if (roll < Ramp(6, 34, height) + 0.45f * Conifers.Rolling(place))
+    const float northness = Ramp(Lake.Center.y, Lake.Center.y + Lake.Radii.y, place.y);
+    if (roll < Ramp(6, 34, height) + 0.7f * northness + 0.45f * Conifers.Rolling(place))
         return Prop::Pine;
     return roll > Mix(0.4f, 0.8f, Ramp(2, 8, height)) ? Prop::Birch : Prop::Oak;
 }
