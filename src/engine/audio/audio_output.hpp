@@ -20,6 +20,7 @@ public:
     ~AudioOutput();
 
     /// Without a sound card this logs one warning, and the program goes on in silence.
+    /// It changes the environment, so call it before the engine starts any background work.
     void OpenDefaultDevice();
     /// A device that plays into memory, and only as far as `RenderLoopback` asks.
     void OpenLoopbackDevice();

@@ -3,10 +3,29 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace quarne::engine {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card the drivers write a screenful to the terminal. ALSOFT_LOGLEVEL brings it back.
+void QuietenDrivers() {
+    if (std::getenv("ALSOFT_LOGLEVEL"))
+        return;
+    setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+    // The library stays loaded, or it would forget the handler.
+    auto* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (auto* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
+}  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::TryOpenDefault() {
+    QuietenDrivers();
     // Our sounds have no direction, so filtering them for headphones would only colour them.
     const int attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     return TryAdopt(alcOpenDevice(nullptr), attributes);

@@ -87,7 +87,7 @@ TEST(AudioDeathTest, AMissingDeviceIsOneWarning) {
         engine.StepFrames(10);
         std::_Exit(engine.Log.Warnings().size() == 1 && engine.Log.Errors().empty() ? 0 : 1);
     };
-    EXPECT_EXIT(startWithoutDrivers(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(startWithoutDrivers(), testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("AL lib")));
 }
 
 TEST(Wav, SkipsUnknownChunksAndRefusesDamage) {
