@@ -39,6 +39,7 @@ bool ClientLink::Accept(const Arrival& arrival, Time now) {
     // A verdict on a sign-in counts only as the answer to the running one's request.
     switch (arrival.Header.Kind) {
     case MessageKind::ReplicationFrame: return true;  // Its request id names a batch.
+    case MessageKind::ZoneConnect: return false;      // The one kind that passes the connection without its epoch.
     case MessageKind::AuthGranted:
     case MessageKind::AuthRejected: return requestId == authRequestId && repeater.TakeAnswer(requestId);
     case MessageKind::ZoneAccepted:
