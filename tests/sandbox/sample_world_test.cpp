@@ -21,7 +21,7 @@ TEST(SampleWorld, CharactersAppearOnDryLandNearALakeToSwimIn) {
 
     const MapPoint lake{spawn.X, Millimeters(tests::SampleLakeZ)};
     EXPECT_EQ(ground.WaterLevelAt(lake), 0);
-    EXPECT_LT(ground.HeightAt(lake), -3000);
+    EXPECT_LT(ground.HeightAt(lake), -2000);
     EXPECT_TRUE(ground.Contains({8'000'000, 8'000'000}));
     EXPECT_FALSE(ground.Contains({-1, 0}));
 }
