@@ -10,14 +10,15 @@ using namespace quarne::native;
 
 namespace {
 
-constexpr MessageKind Kinds[] = {MessageKind::TransportAck, MessageKind::AuthGranted,  MessageKind::AuthLogin,
-                                 MessageKind::ZoneConnect,  MessageKind::ZoneAccepted, MessageKind::ZoneRejected,
+constexpr MessageKind Kinds[] = {MessageKind::TransportAck, MessageKind::AuthGranted,     MessageKind::AuthLogin,
+                                 MessageKind::ZoneConnect,  MessageKind::ZoneAccepted,    MessageKind::ZoneRejected,
                                  MessageKind::Ping,         MessageKind::ReplicationFrame};
 
 /// Mostly small, so that numbers meet each other; sometimes just short of the wrap.
 template <class T>
 T Number(FuzzedDataProvider& input) {
-    return static_cast<T>(input.ConsumeIntegralInRange<int>(-4, 12) << (input.ConsumeIntegral<std::uint8_t>() > 240 ? 28 : 0));
+    return static_cast<T>(input.ConsumeIntegralInRange<int>(-4, 12)
+                          << (input.ConsumeIntegral<std::uint8_t>() > 240 ? 28 : 0));
 }
 
 Message AnyMessage(FuzzedDataProvider& input) {
@@ -27,7 +28,8 @@ Message AnyMessage(FuzzedDataProvider& input) {
                      static_cast<Priority>(input.ConsumeIntegralInRange(0, 3)), Number<std::uint64_t>(input)},
                     Number<std::uint64_t>(input)};
     if (message.Kind == MessageKind::ZoneAccepted)
-        message.Payload = protocol::PayloadCodec::Encode(protocol::ZoneAccepted{.TransportEpoch = Number<std::uint64_t>(input)});
+        message.Payload =
+            protocol::PayloadCodec::Encode(protocol::ZoneAccepted{.TransportEpoch = Number<std::uint64_t>(input)});
     return message;
 }
 

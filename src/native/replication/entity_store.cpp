@@ -6,6 +6,8 @@
 namespace quarne::native {
 namespace {
 
+constexpr std::size_t PrefetchLead = 8;
+
 void SampleTrack(std::uint64_t entityId, MotionTrack& track, const Playback& playback, std::uint32_t roundTripMillis,
                  NativeReplicationRenderTransform& transform, NativeReplicationInterpolationState& state) {
     transform = {.EntityId = entityId};
@@ -118,6 +120,9 @@ void EntityStore::SampleAll(std::span<NativeReplicationRenderTransform> transfor
     const auto playback = clock.Read(now);
     const auto roundTripMillis = Gauge(WholeMillis(roundTrip));
     for (std::size_t index = 0; index < tracks.size(); ++index) {
+        // A large world doesn't fit the cache, and waiting for memory would be most of the work.
+        __builtin_prefetch(&tracks[std::min(index + 2 * PrefetchLead, tracks.size() - 1)]);
+        tracks[std::min(index + PrefetchLead, tracks.size() - 1)].Track.Prefetch();
         auto& [entityId, track] = tracks[index];
         SampleTrack(entityId, track, playback, roundTripMillis, transforms[index], states[index]);
     }

@@ -68,8 +68,8 @@ void MotionTrack::SampleAdaptively(const Playback& playback, NativeReplicationRe
 }
 
 void MotionTrack::AdaptDelay(const Playback& playback) {
-    const double wanted = std::clamp(2 * interval + 2 * playback.Jitter, ShortestDelayMillis / playback.MillisPerTick,
-                                     LongestDelayMillis / playback.MillisPerTick);
+    const double wanted = std::clamp(2 * interval + 2 * playback.Jitter, ShortestDelayMillis * playback.TicksPerMilli,
+                                     LongestDelayMillis * playback.TicksPerMilli);
     // The delay grows more slowly than time passes, so playback never runs backwards.
     const double largestChange = std::abs(playback.Tick - sampledAt) * LargestSpeedChange;
     delay = delay == 0 ? wanted : std::clamp(wanted, delay - largestChange, delay + largestChange);
@@ -103,7 +103,7 @@ double MotionTrack::Sample(const Playback& playback, double delayTicks,
     const double trust = std::clamp(2 - overdueMillis / GuessLifeMillis, 0.0, 1.0);
     const double guessedMillis = std::min(overdueMillis, LongestExtrapolationMillis) * trust;
     const auto& before = snapshots[index - 1];
-    Blend(before, from, 1 + guessedMillis / playback.MillisPerTick / TicksBetween(before, from), transform);
+    Blend(before, from, 1 + guessedMillis * playback.TicksPerMilli / TicksBetween(before, from), transform);
     transform.Flags = ZELTO_NET_SAMPLE_EXTRAPOLATED;
     if (overdueMillis > LongestExtrapolationMillis)
         transform.Flags |= ZELTO_NET_SAMPLE_CLAMPED;

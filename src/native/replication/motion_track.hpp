@@ -19,6 +19,12 @@ public:
 
     void Add(const Snapshot& snapshot, double millisPerTick);
     std::size_t Size() const { return snapshots.Size(); }
+    /// Asks the processor for the snapshots that a sample is likely to read.
+    void Prefetch() const {
+        constexpr std::size_t UsualReach = 3;
+        for (auto index = Size() - std::min(Size(), UsualReach); index < Size(); ++index)
+            __builtin_prefetch(&snapshots[index]);
+    }
 
     /// Plays far enough behind the server to ride out one lost batch and the jitter. The entity ids and the round
     /// trip are left to the caller.

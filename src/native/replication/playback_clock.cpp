@@ -35,7 +35,7 @@ Playback PlaybackClock::Read(Time now) {
     const bool leap = std::abs(behind) * millisPerTick > LeapMillis;
     playedOffset += leap ? behind : std::clamp(behind, -largestChange, largestChange);
     readAt = now;
-    return {TicksOf(now) - playedOffset, newestTick, jitter, millisPerTick};
+    return {TicksOf(now) - playedOffset, newestTick, jitter, millisPerTick, 1 / millisPerTick};
 }
 
 }  // namespace quarne::native

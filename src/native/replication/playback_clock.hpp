@@ -13,6 +13,7 @@ struct Playback {
     std::uint64_t NewestTick = 0;
     double Jitter = 0;
     double MillisPerTick = 0;
+    double TicksPerMilli = 0;  ///< Spares each entity a division.
 };
 
 /// Follows the server's ticks from the moments at which batches arrive. It runs a little fast or slow to catch up,
