@@ -79,8 +79,9 @@ SceneObject& LoadingScreenView::BuildBackdrop(SceneObject& parent) {
     auto& canvas =
         parent.AddChild<Canvas>("RuntimeLoadingCanvas", CanvasStyle{.Order = 32000, .MatchHeight = 1}).Object();
     group = &canvas.Add<WidgetGroup>();
-    auto& background = canvas.AddChild<CanvasImage>("Background", Color(0.13f, 0.16f, 0.2f, 1));
-    background.SetTexture(parent.GetEngine().Service<Assets>().Load<Texture>("Quarne/UI/Loading/loading-background"));
+    const auto picture = parent.GetEngine().Service<Assets>().Load<Texture>("Quarne/UI/Loading/loading-background");
+    auto& background = canvas.AddChild<CanvasImage>("Background", picture ? White : Color(0.13f, 0.16f, 0.2f, 1));
+    background.SetTexture(picture);
     background.GetRect().Stretch();
     canvas.AddChild<CanvasImage>("Shade", Color(0, 0, 0, 0.54f)).GetRect().Stretch();
     return canvas;
