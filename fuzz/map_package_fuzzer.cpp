@@ -3,6 +3,7 @@
 #include "native/map/map_error.hpp"
 #include "native/map/partition_index.hpp"
 #include "native/map/tile_sampler.hpp"
+#include "patched.hpp"
 
 #include <cstdlib>
 
@@ -27,13 +28,6 @@ base::Bytes SoundDescriptor() {
     descriptor.Seal();
     const auto text = base::ToJson(descriptor, false);
     return {text.begin(), text.end()};
-}
-
-/// Reads the input as pairs of a step forward and a new byte, so that it reaches every field of a sound file.
-base::Bytes Patched(base::Bytes file, base::ByteSpan patches) {
-    for (std::size_t offset = 0; patches.size() >= 2; patches = patches.subspan(2))
-        file[offset = (offset + patches[0]) % file.size()] = patches[1];
-    return file;
 }
 
 void SampleTile(base::ByteSpan file) {
