@@ -38,7 +38,7 @@ vec3 SkyColor(vec3 direction) {
     float haze = low * low * low;
     float sunward = max(dot(direction, sunDirection), 0.0);
     float glow = sunward * sunward;
-    vec3 sky = mix(zenithColor, horizonColor, haze * (0.55 + 0.45 * haze));
+    vec3 sky = mix(zenithColor, horizonColor, haze * (0.8 + 0.2 * haze));
     return mix(sky, vec3(1.0, 0.96, 0.86), glow * (0.22 * haze + 0.4 * pow(glow, 8.0)));
 }
 
@@ -65,26 +65,34 @@ vec3 Lit(vec3 color, vec3 ambient, float sun) {
     return color * sqrt(ambient + sunLight * sun);
 }
 
+vec3 InCascade(vec3 point, vec4 cascade) {
+    return (point - cascade.xyz) * cascade.w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
+}
+
 // What SunVisibility needs to know of a point. Work it out for each vertex.
-vec3 ShadowPoint(vec3 position, vec3 normal) {
+vec4 ShadowPoint(vec3 position, vec3 normal) {
     // Lifted by about a texel, so that a surface does not shadow itself.
-    float lift = (shadowDistance * 0.5 + length(position) * 3.0) * shadowTexel * 1.5;
-    return mat3(toShadow) * (position + normal * lift);
+    float range = length(position);
+    float lift = (shadowDistance * 0.5 + range * 3.0) * shadowTexel * 1.5;
+    vec3 point = mat3(toShadow) * (position + normal * lift);
+#ifndef CASCADES
+    point = InCascade(point, cascades[0]);
+#endif
+    // Shadows fade out over the last fifth of their distance.
+    return vec4(point, range / max(shadowDistance, 0.01) * 5.0 - 4.0);
 }
 
 #if defined(FRAGMENT) && defined(SHADOWS)
 uniform sampler2DShadow shadowMap;
 
 // 1 in the sun and 0 in a shadow.
-float SunVisibility(vec3 point) {
-    float range = length(point);
+float SunVisibility(vec4 point) {
+    vec3 place = point.xyz;
 #ifdef CASCADES
-    vec3 passed = step(cascadeReaches.xyz, vec3(range));
-    vec4 cascade = mix(mix(mix(cascades[0], cascades[1], passed.x), cascades[2], passed.y), cascades[3], passed.z);
-    vec3 place = (point - cascade.xyz) * cascade.w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
+    vec3 passed = step(cascadeReaches.xyz, vec3(length(place)));
+    place = InCascade(
+        place, mix(mix(mix(cascades[0], cascades[1], passed.x), cascades[2], passed.y), cascades[3], passed.z));
     place.x = (place.x + passed.x + passed.y + passed.z) / cascadeCount;
-#else
-    vec3 place = (point - cascades[0].xyz) * cascades[0].w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
 #endif
 
 #ifdef SOFT_SHADOWS
@@ -95,10 +103,10 @@ float SunVisibility(vec3 point) {
 #else
     float sun = texture(shadowMap, place);
 #endif
-    return max(sun, clamp(range / shadowDistance * 5.0 - 4.0, 0.0, 1.0));
+    return max(sun, min(point.w, 1.0));
 }
 #else
-float SunVisibility(vec3 point) {
+float SunVisibility(vec4 point) {
     return 1.0;
 }
 #endif

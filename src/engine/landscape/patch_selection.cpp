@@ -6,9 +6,9 @@ namespace quarne::engine {
 namespace {
 
 /// Near the eye even flat ground is split, down to this many metres: small patches have fewer layers to blend, and
-/// fog is worked out at their vertices.
-constexpr float NearPatchSide = 32;
-constexpr float SidesPerDistance = 2;
+/// fog and light are worked out at their vertices.
+constexpr float NearPatchSide = 8;
+constexpr float SidesPerDistance = 1.5f;
 /// A neighbouring tile may be allowed this many times the error.
 constexpr float NeighborTolerance = 4;
 

@@ -19,7 +19,7 @@ constexpr float FadeStart = 0.6f;
 constexpr float NoiseRepeatMetres = 173;
 
 Detail DetailOf(const FrameView& view, const TerrainTile& tile) {
-    const auto limit = view.Settings.Pipeline().RichShading ? Detail{texture_unit::MaxLayers, 300} : Detail{4, 80};
+    const auto limit = view.Settings.Pipeline().RichShading ? Detail{texture_unit::MaxLayers, 300} : Detail{4, 70};
     return {limit.MaxLayers, Clamp(tile.BaseMapDistance, 0.01f, limit.Distance)};
 }
 
