@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/gradient_noise.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/model_instance.hpp"
 #include "engine/assets/object_template.hpp"
 #include "engine/landscape/terrain_tile.hpp"
 #include "engine/scene/scene.hpp"
@@ -83,27 +85,30 @@ inline void AddTiles(Engine& engine) {
     }
 }
 
-inline void Place(Engine& engine, std::string_view path, Vec2 point, float yaw) {
-    engine.Service<Assets>().Require<ObjectTemplate>(path)->Instantiate(engine, OnGround(point), YawRotation(yaw));
-}
-
 inline void AddWoods(Engine& engine, int trees) {
     constexpr std::string_view Kinds[] = {"Quarne/World/pine", "Quarne/World/oak", "Quarne/World/birch"};
     std::minstd_rand random;
     std::uniform_real_distribution<float> offset(-TileSide * TilesAcross / 2, TileSide * TilesAcross / 2);
     while (trees > 0) {
         const Vec2 point = Middle + Vec2{offset(random), offset(random)};
-        if (SurfaceAt(point) == Forest)
-            Place(engine, Kinds[--trees % std::size(Kinds)], point, offset(random));
+        if (SurfaceAt(point) != Forest)
+            continue;
+        const auto kind = engine.Service<Assets>().Require<ObjectTemplate>(Kinds[--trees % std::size(Kinds)]);
+        kind->Instantiate(engine, OnGround(point), YawRotation(offset(random)));
     }
 }
 
 /// They stand along the road, the first of them at the middle.
 inline void AddCrowd(Engine& engine, int people) {
-    for (int person = 0; person < people; ++person) {
-        const auto place = static_cast<float>(person);
+    constexpr std::string_view Human = "Quarne/Characters/Human";
+    auto& assets = engine.Service<Assets>();
+    for (int index = 0; index < people; ++index) {
+        const auto place = static_cast<float>(index);
         const float z = Middle.y + 0.9f * place;
-        Place(engine, "Quarne/Characters/Human", {RoadX(z) + std::min(place, 9.0f) * std::sin(2.4f * place), z}, 67 * place);
+        auto& person = engine.GetScene().Create("Person");
+        person.SetPose(OnGround({RoadX(z) + std::min(place, 9.0f) * std::sin(2.4f * place), z}), YawRotation(67 * place));
+        person.Add<ModelInstance>(assets.Require<Model>(Human), std::vector{0.06f, 0.003f});
+        person.Add<Animator>(assets.Require<AnimatorController>(Human));
     }
 }
 

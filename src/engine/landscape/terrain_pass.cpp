@@ -17,6 +17,8 @@ struct Detail {
 /// From this share of the detail distance on, the layers fade into the base map. The shader agrees.
 constexpr float FadeStart = 0.6f;
 constexpr float NoiseRepeatMetres = 173;
+/// These few hold most of the ground's pixels.
+constexpr int NearestPatches = 12;
 
 Detail DetailOf(const FrameView& view, const TerrainTile& tile) {
     const auto limit = view.Settings.Pipeline().RichShading ? Detail{texture_unit::MaxLayers, 300} : Detail{4, 70};
@@ -109,6 +111,7 @@ void TerrainPass::DrawCasters(const FrameView& view, const ShadowCascade& cascad
 
 void TerrainPass::Draw(const FrameView& view) {
     const bool isFirstSight = !shaders.IsCompiled(defaultMaterial->Program, {.Layers = 1});
+    int drawn = 0;
     for (const auto& item : items) {
         if (!view.Visible.Intersects(item.Box))
             continue;
@@ -119,6 +122,8 @@ void TerrainPass::Draw(const FrameView& view) {
                   {.Shadows = item.Selected.Nearest < view.ShadowDistance,
                    .Fading = detailed && item.Selected.Farthest > FadeStart * detail.Distance,
                    .Layers = detailed ? layers : 0});
+        if (++drawn == NearestPatches)
+            view.Output.StartFillingPixels();
     }
     if (isFirstSight && !items.empty() && !view.Settings.Pipeline().RichShading)
         CompileAllVariants(view, items.front());

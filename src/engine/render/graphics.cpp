@@ -38,4 +38,9 @@ void Graphics::BeginFrame(Int2 size) {
     frame->Bind();
 }
 
+void Graphics::StartFillingPixels() const {
+    if (device.IsSoftware)
+        glFlush();
+}
+
 }  // namespace quarne::engine

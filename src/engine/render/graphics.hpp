@@ -32,6 +32,9 @@ public:
     const RenderTarget& Frame() const { return *frame; }
 
     void BeginFrame(Int2 size);
+    /// A software renderer works out vertices on this thread and pixels on its others, but only once it is told to.
+    /// Calling this after each stretch of drawing lets both go on at the same time.
+    void StartFillingPixels() const;
 
 private:
     bool offScreen;

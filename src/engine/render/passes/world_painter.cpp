@@ -99,13 +99,14 @@ void WorldPainter::PaintWorld(const Camera& camera) {
         passes->Terrain.DrawCasters(view, cascade);
     });
 
-    // The dearer a pixel is, the later it is drawn, when the depth test may spare it.
     target.Bind();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     passes->Noise.Bind(pool, texture_unit::Noise);
-    passes->Meshes.DrawOpaque(view);
     passes->Terrain.Draw(view);
-    passes->Sky.Draw(pool);
+    graphics.StartFillingPixels();
+    passes->Meshes.DrawOpaque(view);
+    passes->Sky.Draw(pool);  // Late, so that the depth test spares most of its pixels.
+    graphics.StartFillingPixels();
     passes->Meshes.DrawTransparent(view);
 
     if (&target != &graphics.Frame())
