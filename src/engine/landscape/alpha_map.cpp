@@ -106,15 +106,14 @@ void AlphaMap::PaintBaseMap() {
 }
 
 void AlphaMap::MeasureCoverage() {
-    // Filtering, and the shader's fraying of borders, carry a layer this many texels beyond its own.
-    constexpr int Reach = 2;
+    // A block takes in the texels on both its borders, since filtering reads them.
     const auto edgeOf = [&](Int2 block) { return block * (resolution - 1) / CoverageBlocks; };
     for (int layer = 0; layer < std::ssize(layers); ++layer) {
         const auto grid = SmoothWeights(layer);
         for (int index = 0; index < CoverageBlocks * CoverageBlocks; ++index) {
             const Int2 block(index % CoverageBlocks, index / CoverageBlocks);
-            const Int2 first = glm::max(edgeOf(block) - Reach + 1, 0);
-            const Int2 last = glm::min(edgeOf(block + 1) + Reach, resolution - 1);
+            const Int2 first = edgeOf(block);
+            const Int2 last = glm::min(edgeOf(block + 1) + 1, resolution - 1);
             auto& sum = coverage.emplace_back();
             for (int z = first.y; z <= last.y; ++z) {
                 for (int x = first.x; x <= last.x; ++x)

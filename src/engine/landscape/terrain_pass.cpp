@@ -110,7 +110,11 @@ void TerrainPass::DrawCasters(const FrameView& view, const ShadowCascade& cascad
 }
 
 void TerrainPass::Draw(const FrameView& view) {
-    const bool isFirstSight = !shaders.IsCompiled(defaultMaterial->Program, {.Layers = 1});
+    // Rich shaders on a software renderer are too slow for play anyway, and would take many seconds.
+    const bool isPlayable = !view.Settings.Pipeline().RichShading || !view.Output.Device().IsSoftware;
+    if (isPlayable && !items.empty() && !shaders.IsCompiled(ShaderOf(*items.front().Tile), {.Layers = 1}))
+        CompileAllVariants(view, items.front());
+
     int drawn = 0;
     for (const auto& item : items) {
         if (!view.Visible.Intersects(item.Box))
@@ -125,12 +129,10 @@ void TerrainPass::Draw(const FrameView& view) {
         if (++drawn == NearestPatches)
             view.Output.StartFillingPixels();
     }
-    if (isFirstSight && !items.empty() && !view.Settings.Pipeline().RichShading)
-        CompileAllVariants(view, items.front());
 }
 
-/// A software renderer takes several frames' time to compile a variant, and does so only when it is drawn with.
-/// Doing them all behind the loading screen keeps that out of the game.
+/// Compiling a variant takes several frames' time, and drivers finish it only when it is drawn with. Drawing a
+/// triangle without area with each of them, behind the loading screen, keeps that out of the game.
 void TerrainPass::CompileAllVariants(const FrameView& view, Item sample) {
     const int maxLayers = DetailOf(view, *sample.Tile).MaxLayers;
     TileResources::Patch speck{.Layers = std::vector(maxLayers, 0)};
@@ -183,10 +185,14 @@ void TerrainPass::BindLayers(const FrameView& view, const gl::Program& program, 
     program.Set("layerTints", std::span(tints).first(count));
 }
 
+const Asset<Shader>& TerrainPass::ShaderOf(const TerrainTile& tile) const {
+    const auto& own = tile.MaterialTemplate;
+    return own && own->Program ? own->Program : defaultMaterial->Program;
+}
+
 const gl::Program* TerrainPass::UseProgram(const FrameView& view, const Item& item, const ShaderVariant& variant) {
     const auto& material = item.Tile->MaterialTemplate ? *item.Tile->MaterialTemplate : *defaultMaterial;
-    const auto* program =
-        shaders.Use(material.Program ? material.Program : defaultMaterial->Program, variant, material);
+    const auto* program = shaders.Use(ShaderOf(*item.Tile), variant, material);
     if (program) {
         program->Set("tileOrigin", item.Tile->Object().Position() - view.Eye());
         program->Set("skirtDepth", variant.ShadowCaster ? 0 : item.Selected.SkirtDepth);

@@ -31,6 +31,7 @@ private:
     void CompileAllVariants(const FrameView& view, Item sample);
     void DrawPatch(const FrameView& view, const Item& item, const ShaderVariant& variant);
     void BindLayers(const FrameView& view, const gl::Program& program, const Item& item, int count) const;
+    const Asset<Shader>& ShaderOf(const TerrainTile& tile) const;
     const gl::Program* UseProgram(const FrameView& view, const Item& item, const ShaderVariant& variant);
 
     Engine& engine;

@@ -23,7 +23,7 @@ constexpr int UsualRefreshRate = 60;
 constexpr float DotsPerInchOfAPoint = 96;
 
 [[noreturn]] void RefuseGl() {
-    throw base::IoError(base::Format("OpenGL 3.3 is not available: {0}", SDL_GetError()));
+    throw base::IoError(base::Format("OpenGL 3.3 is not available: {0}.", SDL_GetError()));
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
@@ -61,16 +61,11 @@ SDL_DisplayMode DesktopMode(SDL_Window* window) {
 Window::Video::Video(bool withoutDisplay) {
     if (withoutDisplay)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else  // Left to itself, SDL would fall back to a driver that shows nothing. The environment may still choose.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw base::IoError(base::Format("No display can be opened: {0}", SDL_GetError()));
-
-    // Without a display SDL falls back, unasked, to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    OffScreen = driver == "offscreen" || driver == "dummy";
-    if (OffScreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw base::IoError("No display can be opened: neither DISPLAY nor WAYLAND_DISPLAY names one that works.");
-    }
+        throw base::IoError(base::Format("No display can be opened: {0}.", SDL_GetError()));
+    OffScreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 Window::Video::~Video() {

@@ -7,7 +7,7 @@ namespace quarne::engine {
 /// Service: sun, sky and fog.
 struct Atmosphere {
     /// Towards the sun.
-    Vec3 SunDirection{-0.55f, 0.62f, 0.42f};
+    Vec3 SunDirection{-0.72f, 0.64f, -0.26f};
     // Light is linear and may exceed 1.
     Vec3 SunLight{1.22f, 1.08f, 0.84f};
     Vec3 SkyLight{0.33f, 0.42f, 0.58f};
