@@ -6,7 +6,7 @@ uniform float _Smoothness;
 VARYING vec4 color;
 VARYING vec2 texCoord;
 VARYING vec4 fog;
-VARYING vec4 shadowPoint;
+VARYING vec3 shadowPoint;
 #ifdef RICH
 VARYING vec3 position;
 VARYING vec3 normal;

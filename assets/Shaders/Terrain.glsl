@@ -31,7 +31,7 @@ Ground GroundAt(vec2 place) {
     vec4 noise = texture(noiseTexture, Mapped(place, noiseMapping)) - 0.5;
     vec2 lean = texture(normalMap, Mapped(place, normalMapping)).rg * 2.0 - 1.0;
     // Lighter and darker, drier and lusher stretches, far larger than any texture.
-    vec3 shade = baseColor.rgb * (1.0 + noise.r * 0.35 + noise.g * vec3(0.2, 0.08, 0.02));
+    vec3 shade = baseColor.rgb * (1.0 + noise.r * 0.35 + noise.a * 0.14 + noise.g * vec3(0.2, 0.08, 0.02));
     return Ground(place + noise.gb * 2.5, noise.a + 0.5, shade,
                   vec3(lean.x, sqrt(max(1.0 - dot(lean, lean), 0.0)), lean.y));
 }
@@ -39,7 +39,7 @@ Ground GroundAt(vec2 place) {
 VARYING vec2 inTile;
 VARYING vec2 alphaCoord;
 VARYING vec4 fog;
-VARYING vec4 shadowPoint;
+VARYING vec3 shadowPoint;
 VARYING float nearness;
 #ifdef LIT_AT_VERTICES
 VARYING vec3 sunny;
@@ -65,7 +65,11 @@ void main() {
     inTile = vertexPosition.xz;
     alphaCoord = Mapped(inTile, alphaMapping);
     fog = FogAt(position);
-    shadowPoint = ShadowPoint(position, vec3(0.0, 1.0, 0.0));
+#ifdef RICH
+    shadowPoint = ShadowPoint(position, vec3(0.0, 0.5, 0.0));
+#else
+    shadowPoint = ShadowPoint(position, vec3(0.0));  // The ground casts no shadow here, so it needs no lift.
+#endif
     nearness = 2.5 - 2.5 * length(position) / detailDistance;
 #ifdef LIT_AT_VERTICES
     Ground ground = GroundAt(inTile);

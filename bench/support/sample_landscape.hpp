@@ -74,7 +74,8 @@ inline void AddTiles(Engine& engine) {
         const Int2 cell = Int2(index % TilesAcross, index / TilesAcross) - TilesAcross / 2;
         const Vec2 corner = Middle + (Vec2(cell) - 0.5f) * TileSide;
         auto heights = SampleGrid(corner, HeightResolution, [](Vec2 point) { return HeightAt(point) / HeightRange; });
-        const auto surfaces = SampleGrid(corner, AlphaResolution, [](Vec2 at) -> std::uint8_t { return SurfaceAt(at); });
+        const auto surfaces =
+            SampleGrid(corner, AlphaResolution, [](Vec2 at) -> std::uint8_t { return SurfaceAt(at); });
 
         auto& tile = engine.GetScene().Create("Tile").Add<TerrainTile>();
         tile.Object().SetPosition({corner.x, 0, corner.y});
@@ -106,7 +107,8 @@ inline void AddCrowd(Engine& engine, int people) {
         const auto place = static_cast<float>(index);
         const float z = Middle.y + 0.9f * place;
         auto& person = engine.GetScene().Create("Person");
-        person.SetPose(OnGround({RoadX(z) + std::min(place, 9.0f) * std::sin(2.4f * place), z}), YawRotation(67 * place));
+        person.SetPose(OnGround({RoadX(z) + std::min(place, 9.0f) * std::sin(2.4f * place), z}),
+                       YawRotation(67 * place));
         person.Add<ModelInstance>(assets.Require<Model>(Human), std::vector{0.06f, 0.003f});
         person.Add<Animator>(assets.Require<AnimatorController>(Human));
     }

@@ -65,34 +65,30 @@ vec3 Lit(vec3 color, vec3 ambient, float sun) {
     return color * sqrt(ambient + sunLight * sun);
 }
 
-vec3 InCascade(vec3 point, vec4 cascade) {
-    return (point - cascade.xyz) * cascade.w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
-}
-
 // What SunVisibility needs to know of a point. Work it out for each vertex.
-vec4 ShadowPoint(vec3 position, vec3 normal) {
+vec3 ShadowPoint(vec3 position, vec3 normal) {
     // Lifted by about a texel, so that a surface does not shadow itself.
-    float range = length(position);
-    float lift = (shadowDistance * 0.5 + range * 3.0) * shadowTexel * 1.5;
-    vec3 point = mat3(toShadow) * (position + normal * lift);
-#ifndef CASCADES
-    point = InCascade(point, cascades[0]);
-#endif
-    // Shadows fade out over the last fifth of their distance.
-    return vec4(point, range / max(shadowDistance, 0.01) * 5.0 - 4.0);
+    float lift = (shadowDistance * 0.5 + length(position) * 3.0) * shadowTexel * 1.5;
+    return mat3(toShadow) * (position + normal * lift);
 }
 
 #if defined(FRAGMENT) && defined(SHADOWS)
 uniform sampler2DShadow shadowMap;
 
-// 1 in the sun and 0 in a shadow.
-float SunVisibility(vec4 point) {
-    vec3 place = point.xyz;
+vec3 InCascade(vec3 point, vec4 cascade) {
+    return (point - cascade.xyz) * cascade.w * vec3(1.0, 1.0, 1.0 / SHADOW_DEPTH_IN_WIDTHS) + 0.5;
+}
+
+// 1 in the sun and 0 in a shadow. Shadows fade out over the last fifth of their distance.
+float SunVisibility(vec3 point) {
+    float range = length(point);
 #ifdef CASCADES
-    vec3 passed = step(cascadeReaches.xyz, vec3(length(place)));
-    place = InCascade(
-        place, mix(mix(mix(cascades[0], cascades[1], passed.x), cascades[2], passed.y), cascades[3], passed.z));
+    vec3 passed = step(cascadeReaches.xyz, vec3(range));
+    vec4 cascade = mix(mix(mix(cascades[0], cascades[1], passed.x), cascades[2], passed.y), cascades[3], passed.z);
+    vec3 place = InCascade(point, cascade);
     place.x = (place.x + passed.x + passed.y + passed.z) / cascadeCount;
+#else
+    vec3 place = InCascade(point, cascades[0]);
 #endif
 
 #ifdef SOFT_SHADOWS
@@ -103,10 +99,10 @@ float SunVisibility(vec4 point) {
 #else
     float sun = texture(shadowMap, place);
 #endif
-    return max(sun, min(point.w, 1.0));
+    return max(sun, min(range / shadowDistance * 5.0 - 4.0, 1.0));
 }
 #else
-float SunVisibility(vec4 point) {
+float SunVisibility(vec3 point) {
     return 1.0;
 }
 #endif
