@@ -59,19 +59,24 @@ void MeasureSampling() {
     bench::ReportAtMost("network: allocations while sampling", static_cast<double>(allocations), 0, "");
 }
 
-/// The sandbox runs in this process too, so the figure covers both ends.
-void MeasureIdleConnection() {
-    constexpr auto Duration = 5s;
-    const sandbox::Sandbox server({.PasswordIterations = 1});
+/// In real time and over real sockets. The sandbox runs in this process too, so the load covers both ends.
+void MeasureIdleThenSilentConnection() {
+    constexpr auto Stall = 10s;
+    sandbox::Sandbox server({.PasswordIterations = 1});
     tests::TestClient client(server.AuthPort());
     client.Register("Ann");
     client.Join(client.Login("Ann").Answer.value()).Answer.value();
+    const auto isConnected = [&] { return client.Library.State() == ZELTO_NET_STATE_ZONE_CONNECTED; };
 
     const auto before = std::clock();
-    std::this_thread::sleep_for(Duration);
+    std::this_thread::sleep_for(Stall);
     const double busySeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-    bench::ReportAtMost("network: an idle connection, both ends", 100 * busySeconds / Duration.count(), 0.5,
-                        "% of a core");
+    bench::ReportAtMost("network: an idle connection, both ends", 100 * busySeconds / Stall.count(), 0.5, "% core");
+    bench::ReportAtMost("network: connections lost by a caller that stalls for 10 s", isConnected() ? 0 : 1, 0, "");
+
+    server.SetFaults({.Loss = 1});
+    const double millis = bench::MillisecondsOf([&] { std::ignore = client.Await(std::not_fn(isConnected)); });
+    bench::ReportAtMost("network: time to report a silent server", millis / 1'000, 10, "s");
 }
 
 }  // namespace
@@ -80,5 +85,5 @@ int main() {
     MeasureOrderedDelivery(0.05, 200);
     MeasureOrderedDelivery(0.20, 500);
     MeasureSampling();
-    MeasureIdleConnection();
+    MeasureIdleThenSilentConnection();
 }
