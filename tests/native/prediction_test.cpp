@@ -64,14 +64,24 @@ public:
     kernel::Controls Input;
     LocalMovementCorrection Correction{};
     std::vector<Vector> ShownToOthers;
+    /// The server ignores the client's ticks and plays the latest command for each tick of its own.
+    bool ServerKeepsItsOwnTime = false;
 
 private:
     void RunServer() {
         for (; nextTickAt <= now; nextTickAt += 50ms) {
-            while (const auto parcel = forth.TryTake(nextTickAt))
-                Server.Receive(Decode<protocol::MovementInputRequest>(parcel->Datagram));
+            while (const auto parcel = forth.TryTake(nextTickAt)) {
+                latest = Decode<protocol::MovementInputRequest>(parcel->Datagram);
+                if (!ServerKeepsItsOwnTime)
+                    Server.Receive(latest);
+            }
+            if (ServerKeepsItsOwnTime) {
+                Server.Receive(
+                    {{}, 0, tick, tick, latest.Forward, latest.Strafe, latest.YawMilliradians, latest.RequestedMode});
+            }
             Server.Tick();
             auto commit = Server.Commit();
+            commit.Sequence = latest.Sequence;
             commit.AuthoritativeTick = ++tick;
             back.Put({Encode(commit)}, nextTickAt);
             ShownToOthers.push_back(Server.Shown().Position);
@@ -143,6 +153,7 @@ private:
     Time nextSendAt{};
     std::uint64_t tick = 1;
     bool owesJump = false;
+    protocol::MovementInputRequest latest;
 };
 
 class PredictionAtFrameRate : public testing::TestWithParam<int> {};
@@ -199,6 +210,21 @@ TEST_P(PredictionAtFrameRate, LatencyAloneCorrectsNothingAndOthersSeeAnEvenPace)
     for (std::size_t tick = 1; tick < game.ShownToOthers.size(); ++tick)
         uneven += std::abs(game.ShownToOthers[tick].Z - game.ShownToOthers[tick - 1].Z - 300) > 60;
     EXPECT_LE(uneven, 4);
+}
+
+TEST_P(PredictionAtFrameRate, KeepsCloseToAServerThatKeepsItsOwnTime) {
+    const Hills hills;
+    Game game(hills, GetParam());
+    game.ServerKeepsItsOwnTime = true;
+    for (std::int16_t stretch = 0; stretch < 30; ++stretch) {
+        game.Input = {127, 0, static_cast<std::int16_t>(stretch * 700), stretch % 3 == 0 ? Gait::Walk : Gait::Run};
+        game.Play(1'900ms);
+    }
+    game.Input = {};
+    game.Play(1s);
+    EXPECT_LE((game.Position - game.Server.Where().Position).Length(), 50);
+    EXPECT_EQ(game.Statistics().MovementHardSnaps, 0U);
+    EXPECT_LE(game.Statistics().MovementErrorP95Millimeters, 300U);
 }
 
 TEST_P(PredictionAtFrameRate, ACorrectionNeitherCutsAJumpShortNorSlowsItsFall) {
