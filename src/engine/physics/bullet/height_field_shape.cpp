@@ -47,7 +47,8 @@ std::pair<double, double> Clip(const Region& region, const btVector3& from, cons
 }  // namespace
 
 HeightFieldShape::HeightFieldShape(Asset<HeightField> heights) : field(std::move(heights)) {
-    m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+    // Bullet takes its "custom" type for a distance field, and its terrain type for its own class.
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
     if (!field)
         return;
     bounds = Region(ToBullet(field->LocalBounds().Min), ToBullet(field->LocalBounds().Max)).Grown(Overlap);
