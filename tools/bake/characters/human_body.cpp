@@ -42,6 +42,19 @@ void HangSkirtOnThighs(MeshBuilder& mesh) {
     }
 }
 
+/// A wedge that runs from the collar over the breastbone.
+void AddNeckline(MeshBuilder& mesh, vec3 color, float size, float lift) {
+    const float depth = 0.08f * size;
+    const vec3 tip(0, 1.455f - depth, 0.091f + 0.41f * depth + lift);
+    const vec3 bend(0.032f * size, 1.456f, 0.091f + lift);
+    const vec3 top(0.044f * size, 1.491f, 0.075f + lift);
+    const vec3 mirror(-1, 1, 1);
+    mesh.Skin = {Chest};
+    mesh.Color = color;
+    mesh.AddPolygon({tip, bend, bend * mirror});
+    mesh.AddPolygon({bend, top, top * mirror, bend * mirror});
+}
+
 void AddTunic(MeshBuilder& mesh) {
     mesh.AddTube({.Rings = {{{0, HemHeight, 0.005f}, {0.215f, 0.15f}, Trim, Influence{Hips}},
                             {{0, 0.8f, 0.005f}, {0.21f, 0.146f}, Tunic},
@@ -57,11 +70,8 @@ void AddTunic(MeshBuilder& mesh) {
                   .Axis = Upright});
     HangSkirtOnThighs(mesh);
 
-    mesh.Skin = {Chest};
-    mesh.Color = Trim;
-    mesh.AddPolygon({{0, 1.36f, 0.132f}, {0.042f, 1.457f, 0.092f}, {-0.042f, 1.457f, 0.092f}});
-    mesh.Color = Linen;
-    mesh.AddPolygon({{0, 1.39f, 0.122f}, {0.025f, 1.457f, 0.094f}, {-0.025f, 1.457f, 0.094f}});
+    AddNeckline(mesh, Trim, 1, 0);
+    AddNeckline(mesh, Flesh, 0.6f, 0.002f);
 
     mesh.Skin = {Hips};
     mesh.Color = Trim;
@@ -71,8 +81,8 @@ void AddTunic(MeshBuilder& mesh) {
 }
 
 void AddArm(MeshBuilder& mesh, const Side& side) {
-    mesh.AddTube({.Rings = {{{0.17f, 1.478f, 0}, {0, 0}, Tunic, Between(Chest, side.UpperArm)},
-                            {{0.2f, 1.435f, 0}, {0.06f, 0.072f}, {}, Influence{side.UpperArm, Chest, 0.2f}},
+    mesh.AddTube({.Rings = {{{0.125f, 1.478f, 0}, {0, 0}, Tunic, Between(Chest, side.UpperArm)},
+                            {{0.192f, 1.435f, 0}, {0.062f, 0.074f}, {}, Influence{side.UpperArm, Chest, 0.2f}},
                             {{0.218f, 1.29f, 0}, {0.058f, 0.066f}, Trim, Influence{side.UpperArm}},
                             {{0.22f, 1.265f, 0}, {0.056f, 0.064f}, Linen},
                             {{0.225f, 1.15f, 0}, {0.044f, 0.05f}, {}, Between(side.UpperArm, side.Forearm)},
@@ -89,9 +99,10 @@ void AddArm(MeshBuilder& mesh, const Side& side) {
 
 void AddLeg(MeshBuilder& mesh, const Side& side) {
     constexpr float X = LegSpread;
-    mesh.AddTube({.Rings = {{{X - 0.01f, 0.88f, 0}, {0.075f, 0.085f}, Trousers, Influence{side.Thigh}},
-                            {{X, 0.72f, 0.005f}, {0.084f, 0.095f}},
-                            {{X, 0.51f, 0.008f}, {0.062f, 0.07f}, {}, Between(side.Thigh, side.Shin)},
+    mesh.AddTube({.Rings = {{{X - 0.02f, 0.88f, 0}, {0.06f, 0.06f}, Trousers, Influence{side.Thigh, Hips, 0.6f}},
+                            {{X, 0.74f, 0.005f}, {0.082f, 0.092f}, {}, Influence{side.Thigh}},
+                            {{X, 0.57f, 0.008f}, {0.068f, 0.078f}},
+                            {{X, 0.505f, 0.014f}, {0.062f, 0.076f}, {}, Between(side.Thigh, side.Shin)},
                             {{X, 0.42f, 0}, {0.058f, 0.066f}, PaleLeather, Influence{side.Shin}},
                             {{X, 0.415f, -0.003f}, {0.072f, 0.082f}},
                             {{X, 0.34f, -0.006f}, {0.064f, 0.074f}, Leather},
@@ -114,7 +125,7 @@ std::vector<Ring> SkullRings() {
             {{0, 1.57f, 0.026f}, {0.066f, 0.076f}},
             {{0, 1.625f, 0.01f}, {0.083f, 0.098f}},
             {{0, 1.69f, 0.006f}, {0.087f, 0.102f}},
-            {{0, 1.755f, 0.002f}, {0.078f, 0.094f}}};
+            {{0, 1.74f, 0.008f}, {0.074f, 0.086f}}};
 }
 
 /// The point of the face at a width and a height, lifted off the skin.
@@ -164,16 +175,16 @@ void AddHead(MeshBuilder& mesh) {
 
     // The hair is a cap that sits aslant, from the forehead down to the nape, with a fringe swept to one side.
     mesh.Color = Hair;
-    mesh.AddTube({.Rings = {{{0, 1.664f, 0.004f}, {0.084f, 0.118f}},
-                            {{0, 1.682f, -0.004f}, {0.098f, 0.133f}},
-                            {{0, 1.722f, -0.018f}, {0.094f, 0.12f}},
-                            {{0, 1.757f, -0.036f}, {0.062f, 0.078f}},
-                            {{0, 1.772f, -0.046f}, {0, 0}}},
+    mesh.AddTube({.Rings = {{{0, 1.66f, 0.012f}, {0.084f, 0.12f}},
+                            {{0, 1.682f, 0.003f}, {0.1f, 0.131f}},
+                            {{0, 1.722f, -0.024f}, {0.095f, 0.112f}},
+                            {{0, 1.758f, -0.048f}, {0.064f, 0.072f}},
+                            {{0, 1.773f, -0.06f}, {0, 0}}},
                   .Sides = 10,
                   .Axis = vec3(0, 1, -0.75f),
                   .Capped = false});
-    mesh.AddCylinder({0.035f, 1.768f, 0.066f}, {-0.062f, 1.712f, 0.094f}, 0.036f, 0, 4);
-    mesh.AddCylinder({0.04f, 1.762f, 0.066f}, {0.078f, 1.7f, 0.066f}, 0.03f, 0, 4);
+    mesh.AddCylinder({0.035f, 1.752f, 0.072f}, {-0.066f, 1.708f, 0.088f}, 0.04f, 0, 4);
+    mesh.AddCylinder({0.025f, 1.755f, 0.072f}, {0.08f, 1.695f, 0.062f}, 0.032f, 0, 4);
 }
 
 void AddFarLimbs(MeshBuilder& mesh, const Side& side) {
