@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 
+#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -9,14 +10,16 @@ namespace quarne::engine {
 
 namespace {
 
-/// When states change faster than they fade, the oldest give way.
-constexpr std::size_t MaxPlaying = 4;
 /// A clip with less weight than this moves no joint visibly.
 constexpr float SmallestWeight = 1e-4f;
 /// A damped value this close to its target has arrived.
 constexpr float SmallestGap = 0.005f;
 /// In degrees a second. A sudden reversal passes through the directions between instead of snapping.
 constexpr float TurnRate = 900;
+/// Within this many metres of the camera an animator runs every frame. Further away it rests in between.
+constexpr float FullRateDistance = 20;
+constexpr float RestSecondsPerMetre = 0.001f;
+constexpr float LongestRest = 0.1f;
 
 /// Service: the working memory that all animators share, and a count that keeps a crowd from breathing in step.
 struct AnimatorWorkshop {
@@ -24,6 +27,12 @@ struct AnimatorWorkshop {
     std::vector<Mat4> Placed;
     int AnimatorsMade = 0;
 };
+
+float RestSecondsAt(const SceneObject& object) {
+    const auto* camera = Camera::Frontmost(object.GetEngine());
+    const float distance = camera ? glm::distance(camera->Object().Position(), object.Position()) : 0;
+    return Clamp((distance - FullRateDistance) * RestSecondsPerMetre, 0, LongestRest);
+}
 
 }  // namespace
 
@@ -48,7 +57,7 @@ void Animator::OnCreate() {
     const auto& first = controller->States.front();
     const double headStart = first.Loops ? Service<AnimatorWorkshop>().AnimatorsMade++ * std::numbers::phi : 0;
     values.resize(controller->Parameters.size());
-    playing.reserve(MaxPlaying);
+    playing.reserve(controller->States.size());
     playing.push_back({.State = &first, .Weight = 1, .Seconds = headStart});
     stride = static_cast<float>(std::fmod(headStart, 1));
 }
@@ -63,14 +72,19 @@ void Animator::OnFirstFrame() {
 }
 
 void Animator::OnLateUpdate() {
-    if (!controller)
+    restedSeconds += Time().Delta;
+    if (restedSeconds < restSeconds || !controller)
         return;
+    const float seconds = std::exchange(restedSeconds, 0);
+    // The stride is as good as random, which keeps a distant crowd from waking in the same frame.
+    restSeconds = Culling == AnimatorCulling::AlwaysAnimate ? 0 : RestSecondsAt(Object()) * Lerp(0.75f, 1.25f, stride);
+
     const bool seen = Culling == AnimatorCulling::AlwaysAnimate || std::ranges::any_of(renderers, [](const auto& each) {
                           return each && (each->UpdateWhenOffscreen || each->IsVisible());
                       });
     if (seen || Culling != AnimatorCulling::CullCompletely) {
         TakeTransition();
-        Advance(Time().Delta);
+        Advance(seconds);
     }
     if (seen)
         Pose();
@@ -89,11 +103,12 @@ void Animator::TakeTransition() {
     });
     if (taken == exits.end())
         return;
-    if (playing.size() == MaxPlaying) {
-        playing[1].Weight += playing[0].Weight;
-        playing.erase(playing.begin());
-    }
-    playing.push_back({.State = &controller->States[taken->To]});
+    // A state that has not faded out yet comes back from where it is.
+    const auto* next = &controller->States[taken->To];
+    if (const auto fading = std::ranges::find(playing, next, &Playback::State); fading != playing.end())
+        std::rotate(fading, fading + 1, playing.end());
+    else
+        playing.push_back({.State = next});
     fadeSeconds = taken->Seconds;
 }
 

@@ -11,6 +11,7 @@ class SkinnedRenderer;
 enum class AnimatorCulling { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
 /// Runs a controller on scaled time, and bends the skinned renderers that are below its object in its first frame.
+/// Unless it must always animate, it runs less often the further it is from the camera, down to about 10 Hz.
 class Animator final : public Component {
 public:
     using ParameterId = AnimatorController::ParameterId;
@@ -54,6 +55,8 @@ private:
     void Fade(float seconds);
     void Pose();
 
+    float restSeconds = 0;
+    float restedSeconds = 0;
     Asset<AnimatorController> controller;
     std::vector<float> values;
     /// The present state comes last.

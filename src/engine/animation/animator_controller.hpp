@@ -7,7 +7,7 @@
 
 namespace quarne::engine {
 
-/// A trigger counts only in the frame in which it is fired.
+/// A trigger counts only the next time that the animator runs.
 enum class ParameterKind { Float, Bool, Trigger };
 
 /// An asset: which clips of a model play for which values of its parameters. It starts in its first state.

@@ -9,6 +9,16 @@ namespace quarne::engine {
 
 namespace {
 
+/// Low quality bends a vertex by its first two joints only.
+void SortHeaviestFirst(Vec4& joints, Vec4& weights) {
+    for (int next = 1; next < Vec4::length(); ++next) {
+        for (int place = next; place > 0 && weights[place] > weights[place - 1]; --place) {
+            std::swap(weights[place], weights[place - 1]);
+            std::swap(joints[place], joints[place - 1]);
+        }
+    }
+}
+
 /// One primitive of a glTF mesh on its way into a `MeshData`.
 class PrimitiveReader {
 public:
@@ -42,12 +52,16 @@ public:
     }
 
     void AppendSkin(std::size_t bindingCount, MeshData& mesh) const {
-        for (const auto& joints : Attribute("JOINTS_0")) {
-            if (glm::clamp(joints, 0.0f, static_cast<float>(bindingCount) - 1) != joints || bindingCount == 0)
+        auto joints = Attribute("JOINTS_0");
+        auto weights = Attribute("WEIGHTS_0");
+        for (std::size_t vertex = 0; vertex < std::min(joints.size(), weights.size()); ++vertex) {
+            const auto lastJoint = static_cast<float>(bindingCount) - 1;
+            if (bindingCount == 0 || glm::clamp(joints[vertex], 0.0f, lastJoint) != joints[vertex])
                 RefuseGltf("a vertex follows a joint that its skin lacks");
-            mesh.Joints.emplace_back(joints);
+            SortHeaviestFirst(joints[vertex], weights[vertex]);
+            mesh.Joints.emplace_back(joints[vertex]);
+            mesh.Weights.push_back(weights[vertex]);
         }
-        std::ranges::copy(Attribute("WEIGHTS_0"), std::back_inserter(mesh.Weights));
     }
 
 private:
