@@ -3,6 +3,8 @@
 #include "engine/input/player_input.hpp"
 #include "player/player_contracts.hpp"
 
+#include <algorithm>
+
 namespace quarne::player {
 
 std::vector<engine::Component*> LocalOnlyBehavioursOf(const engine::SceneObject& root) {
@@ -19,12 +21,29 @@ void LocalPlayerControlScope::Refresh() {
 void LocalPlayerControlScope::SetEnabled(bool enabled) {
     if (ownedBehaviours.empty())
         Refresh();
-    for (const auto& behaviour : ownedBehaviours) {
-        if (behaviour)
-            behaviour->SetEnabled(enabled);
-    }
+    if (enabled)
+        Resume();
+    else
+        Suspend();
     if (auto* input = Object().GetInChildren<engine::PlayerInput>(engine::Search::All))
         input->SetInputActive(enabled);
+}
+
+void LocalPlayerControlScope::Suspend() {
+    // All are noted first, because one behaviour may switch another off as it goes.
+    std::ranges::copy_if(ownedBehaviours, std::back_inserter(suspended),
+                         [](const auto& behaviour) { return behaviour && behaviour->IsEnabled(); });
+    for (const auto& behaviour : suspended) {
+        if (behaviour)
+            behaviour->SetEnabled(false);
+    }
+}
+
+void LocalPlayerControlScope::Resume() {
+    for (const auto& behaviour : std::exchange(suspended, {})) {
+        if (behaviour)
+            behaviour->SetEnabled(true);
+    }
 }
 
 }  // namespace quarne::player
