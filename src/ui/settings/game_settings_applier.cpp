@@ -62,10 +62,9 @@ void ApplyPreset(Engine& engine, shell::GraphicsSettingsData& graphics, bool ter
         quality.SetLevel(*level);
     }
     GraphicsQualityRuntime::Apply(engine, *level);
-    base::LogInfo(
-        "Graphics quality requested: index={0}, preset='{1}', activeIndex={2}, terrainAlive={3}, "
-        "qualityPipeline='{4}', currentPipeline='{4}'.",
-        *level, graphics.QualityPresetName, quality.Level(), terrainAlive, quality.Pipeline().Name);
+    base::LogInfo("Graphics quality requested: index={0}, preset='{1}', activeIndex={2}, terrainAlive={3}, "
+                  "qualityPipeline='{4}', currentPipeline='{4}'.",
+                  *level, graphics.QualityPresetName, quality.Level(), terrainAlive, quality.Pipeline().Name);
 }
 
 }  // namespace

@@ -179,8 +179,8 @@ CanvasImage& ImageOf(const Button& button) {
 
 SliderRow AddSlider(SceneObject& parent, std::string_view label, float minimum, float maximum) {
     auto& row = CreateSettingRow(parent, NameOf(label, "Row"), 68);
-    auto& labelBlock = row.AddChild<VerticalLayout>(
-        "LabelBlock", StackStyle{.Spacing = 2, .Align = Align::Left, .ExpandWidth = true});
+    auto& labelBlock =
+        row.AddChild<VerticalLayout>("LabelBlock", StackStyle{.Spacing = 2, .Align = Align::Left, .ExpandWidth = true});
     labelBlock.GetRect().Request({.MinWidth = MinimumLabelWidth, .FlexibleWidth = 1});
     SetHeight(AddRowLabel(labelBlock.Object(), label).Object(), 24);
 
