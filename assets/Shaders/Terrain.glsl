@@ -1,7 +1,7 @@
 // One patch of a terrain tile. LAYERS says how many layers show in it; with none, the base map stands in.
 #include "Shaders/Include/World"
 
-// Near the camera, where most pixels are, vertices lie close enough together to carry the light.
+// Near the camera, where most pixels are, vertices lie close enough together to carry light and weights.
 #if !defined(RICH) && LAYERS > 0 && !defined(FADING)
 #define LIT_AT_VERTICES
 #endif
@@ -17,6 +17,10 @@ uniform sampler2D baseMap;
 vec2 Mapped(vec2 place, vec4 mapping) {
     return place * mapping.xy + mapping.zw;
 }
+
+#if LAYERS > 0
+#include "Shaders/Include/TerrainLayers"
+#endif
 
 // All about a point of the ground but its layers.
 struct Ground {
@@ -44,6 +48,7 @@ VARYING float nearness;
 #ifdef LIT_AT_VERTICES
 VARYING vec3 sunny;
 VARYING vec3 shady;
+VARYING vec4 layerWeights;
 #endif
 
 #ifdef VERTEX
@@ -74,6 +79,7 @@ void main() {
 #ifdef LIT_AT_VERTICES
     Ground ground = GroundAt(inTile);
     inTile = ground.texturePlace;
+    layerWeights = WeightsAt(alphaCoord);
     sunny = Lit(ground.shade, AmbientLight(ground.normal), Sunlit(ground.normal));
     shady = Lit(ground.shade, AmbientLight(ground.normal), 0.0);
 #endif
@@ -82,14 +88,10 @@ void main() {
 void main() {}
 #else
 
-#if LAYERS > 0
-#include "Shaders/Include/TerrainLayers"
-#endif
-
 #ifdef LIT_AT_VERTICES
 void main() {
     vec3 light = mix(shady, sunny, SunVisibility(shadowPoint));
-    outColor = vec4(Fogged(BlendLayers(inTile, alphaCoord, 0.0) * light, fog), 1.0);
+    outColor = vec4(Fogged(BlendLayers(inTile, layerWeights, 0.0, 0.0) * light, fog), 1.0);
 }
 #else
 void main() {
@@ -97,7 +99,8 @@ void main() {
 #if LAYERS == 0
     vec3 color = texture(baseMap, alphaCoord).rgb;
 #else
-    vec3 color = BlendLayers(ground.texturePlace, alphaCoord, ground.blotch);
+    float sixthWeight = LAYERS > 5 ? texture(weights5, alphaCoord).r : 0.0;
+    vec3 color = BlendLayers(ground.texturePlace, WeightsAt(alphaCoord), sixthWeight, ground.blotch);
 #endif
 #ifdef FADING
     color = mix(texture(baseMap, alphaCoord).rgb, color, clamp(nearness, 0.0, 1.0));

@@ -6,6 +6,13 @@ uniform vec4 layerTints[LAYERS];
 uniform sampler2D layer0, layer1, layer2, layer3, layer4, layer5;
 uniform sampler2D weights1, weights2, weights3, weights4, weights5;
 
+// Of the second to the fifth layer. What is read for a layer beyond LAYERS is left out when compiling.
+vec4 WeightsAt(vec2 alphaCoord) {
+    return vec4(LAYERS > 1 ? texture(weights1, alphaCoord).r : 0.0, LAYERS > 2 ? texture(weights2, alphaCoord).r : 0.0,
+                LAYERS > 3 ? texture(weights3, alphaCoord).r : 0.0, LAYERS > 4 ? texture(weights4, alphaCoord).r : 0.0);
+}
+
+#ifdef FRAGMENT
 // Adds a layer to the sum. Bright texels count for more, so that stones and tufts stand out along a border.
 void AddLayer(inout vec4 sum, sampler2D layer, int index, float weight, vec2 place, float blotch) {
     vec2 texCoord = Mapped(place, layerMappings[index]);
@@ -23,30 +30,14 @@ void AddLayer(inout vec4 sum, sampler2D layer, int index, float weight, vec2 pla
     sum += vec4(color, 1.0) * weight;
 }
 
-#define BLEND_LAYER(index, layer, weights)              \
-    weight = texture(weights, alphaCoord).r;            \
-    AddLayer(sum, layer, index, weight, place, blotch); \
-    remaining -= weight;
-
-vec3 BlendLayers(vec2 place, vec2 alphaCoord, float blotch) {
+vec3 BlendLayers(vec2 place, vec4 weights, float sixthWeight, float blotch) {
     vec4 sum = vec4(0.0);
-    float remaining = 1.0;
-    float weight;
-#if LAYERS > 1
-    BLEND_LAYER(1, layer1, weights1)
-#endif
-#if LAYERS > 2
-    BLEND_LAYER(2, layer2, weights2)
-#endif
-#if LAYERS > 3
-    BLEND_LAYER(3, layer3, weights3)
-#endif
-#if LAYERS > 4
-    BLEND_LAYER(4, layer4, weights4)
-#endif
-#if LAYERS > 5
-    BLEND_LAYER(5, layer5, weights5)
-#endif
-    AddLayer(sum, layer0, 0, max(remaining, 0.001), place, blotch);
+    AddLayer(sum, layer0, 0, max(1.0 - dot(weights, vec4(1.0)) - sixthWeight, 0.001), place, blotch);
+    if (LAYERS > 1) AddLayer(sum, layer1, 1 % LAYERS, weights.x, place, blotch);
+    if (LAYERS > 2) AddLayer(sum, layer2, 2 % LAYERS, weights.y, place, blotch);
+    if (LAYERS > 3) AddLayer(sum, layer3, 3 % LAYERS, weights.z, place, blotch);
+    if (LAYERS > 4) AddLayer(sum, layer4, 4 % LAYERS, weights.w, place, blotch);
+    if (LAYERS > 5) AddLayer(sum, layer5, 5 % LAYERS, sixthWeight, place, blotch);
     return sum.rgb / sum.a;
 }
+#endif

@@ -8,8 +8,8 @@ namespace {
 constexpr std::string_view Names[] = {"Very Low", "Low", "Medium", "High", "Ultra"};
 
 constexpr RenderPipeline Pipelines[] = {
-    {.Name = "Lean", .RichShading = false, .Samples = 1, .ShadowMapSize = 512, .SoftwareRows = 400},
-    {.Name = "Lean", .RichShading = false, .Samples = 1, .ShadowMapSize = 512, .SoftwareRows = 720},
+    {.Name = "Lean", .RichShading = false, .Samples = 1, .ShadowMapSize = 1024, .SoftwareRows = 400},
+    {.Name = "Lean", .RichShading = false, .Samples = 1, .ShadowMapSize = 1024, .SoftwareRows = 720},
     {.Name = "Rich", .RichShading = true, .Samples = 2, .ShadowMapSize = 1024},
     {.Name = "Rich", .RichShading = true, .Samples = 4, .ShadowMapSize = 2048},
     {.Name = "Rich", .RichShading = true, .Samples = 8, .ShadowMapSize = 2048},

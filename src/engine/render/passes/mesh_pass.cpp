@@ -15,6 +15,9 @@ constexpr float SmallestRadius = 0.75f;
 constexpr GLuint FirstInstanceLocation = 6;
 constexpr GLuint InstanceLocations = 4;
 
+/// Takes every point out of sight.
+constexpr ShadowCascade Nowhere{.ToClip = {Vec4(0), Vec4(0), Vec4(0), Vec4(2, 0, 0, 1)}};
+
 std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
     const Mat4 rows = glm::transpose(matrix);
     return {rows[0], rows[1], rows[2]};
@@ -81,6 +84,13 @@ void MeshPass::Consider(const FrameView& view, const RendererList::Entry& entry)
 void MeshPass::DrawCasters(const FrameView& view, const ShadowCascade& cascade) {
     const Frustum covered(cascade.ToClip, view.Eye());
     castersOfCascade.clear();
+    // A variant is compiled when its kind of object first comes into sight, rather than later when it comes near.
+    for (const bool skinned : {false, true}) {
+        if (shaders.IsCompiled(casterShader, {.Skinned = skinned}))
+            continue;
+        if (const auto sample = std::ranges::find(opaque, skinned, &Item::Skinned); sample != opaque.end())
+            DrawItems(view, std::span(sample, 1), &Nowhere);
+    }
     for (const auto& item : casters) {
         if (covered.Intersects(item.Entry->Center, item.Entry->Radius)) {
             castersOfCascade.push_back(item);
@@ -131,7 +141,7 @@ void MeshPass::UploadInstances(const FrameView& view, std::span<const Item> item
 void MeshPass::DrawBatch(const FrameView& view, std::span<const Item> batch, const ShadowCascade* cascade) {
     const auto& material = *batch[0].Surface;
     const bool cutout = material.AlphaCutoff > 0;
-    ShaderVariant variant{.Shadows = batch[0].InShadowRange,
+    ShaderVariant variant{.Shadows = batch[0].InShadowRange && !cascade,
                           .Skinned = batch[0].Skinned,
                           .Textured = material.BaseTexture && (cutout || !cascade),
                           .Cutout = cutout};

@@ -33,6 +33,7 @@ void ShadowMap::Fit(const FrameView& view, const Camera& camera, Vec3 sunDirecti
     if (view.ShadowDistance <= 0)
         return;
     side = view.Settings.Pipeline().ShadowMapSize;
+    filtered = view.Settings.Pipeline().RichShading;
     toSunSpace = glm::mat4_cast(glm::conjugate(LookRotation(-sunDirection)));
     const glm::dmat3 turn(toSunSpace);
     const glm::dvec3 eye = turn * glm::dvec3(view.Eye());
@@ -66,6 +67,7 @@ void ShadowMap::Draw(gl::ObjectPool& pool, const std::function<void(const Shadow
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     depths.Bind(texture_unit::ShadowMap);
+    depths.SetSampling({.Smooth = filtered});
 }
 
 void ShadowMap::Allocate(gl::ObjectPool& pool, Int2 size) {

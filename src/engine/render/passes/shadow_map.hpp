@@ -37,6 +37,7 @@ private:
     std::vector<ShadowCascade> cascades;
     Mat4 toSunSpace{1};
     int side = 0;
+    bool filtered = true;
     Int2 allocatedSize{0};
     gl::Texture depths;
     gl::Object framebuffer;

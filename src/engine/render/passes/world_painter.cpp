@@ -100,7 +100,7 @@ void WorldPainter::PaintWorld(const Camera& camera) {
     });
 
     target.Bind();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);  // The sky covers the colours.
     passes->Noise.Bind(pool, texture_unit::Noise);
     passes->Terrain.Draw(view);
     graphics.StartFillingPixels();
