@@ -14,8 +14,10 @@ CharacterController::CharacterController() {
 Touches CharacterController::Move(Vec3 motion) {
     if (!IsActiveAndEnabled() || !IsFinite(motion))
         return {};
-    if (Vec3(exactPosition) != Object().Position())
-        exactPosition = Object().Position();
+    if (const Vec3 placed = Object().Position(); placed != Vec3(exactPosition)) {
+        grounded = grounded && placed.y <= Vec3(exactPosition).y;  // What was lifted is not pulled back down.
+        exactPosition = placed;
+    }
 
     const auto feetOffset = ToBullet(Object().Rotation() * Center() + Down * Height() / 2.0f);
     const btVector3 start(exactPosition.x, exactPosition.y, exactPosition.z);

@@ -31,7 +31,7 @@ class CharacterController final : public CapsuleCollider {
 public:
     /// The highest ledge that it walks up, and the deepest drop that it follows without leaving the ground.
     float StepOffset = 0.3f;
-    /// In degrees. It cannot walk up anything steeper, and slides down it when moved downwards.
+    /// In degrees. It cannot walk up anything steeper, and slides off it when moved downwards, unless it is terrain.
     float SlopeLimit = 50;
     /// How deep it may be inside something before a move pushes it out.
     float SkinWidth = 0.02f;

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/character_move.hpp"
 
 #include "engine/physics/bullet/collision_world.hpp"
+#include "engine/physics/terrain_collider.hpp"
 
 #include <algorithm>
 
@@ -108,7 +109,7 @@ private:
         const auto reach = Upwards(-(drop + stickDepth));
         const auto landing = Sweep(reach);
         const double gap = landing ? landing->Fraction * (drop + stickDepth) : 0;
-        if (landing && Carries(*landing)) {
+        if (landing && (gap <= drop + GroundReach ? Holds(*landing) : Carries(*landing))) {
             outcome.Feet -= Upwards(gap);
             outcome.Touched.Below = true;
             Report(*landing, reach);
@@ -124,7 +125,7 @@ private:
             if (!impact)
                 return;
             Report(*impact, remaining);
-            if (Carries(*impact)) {
+            if (Holds(*impact)) {
                 outcome.Touched.Below = true;
                 return;
             }
@@ -150,6 +151,11 @@ private:
         return isLedge;
     }
 
+    /// Terrain gives a foothold however steep it is, so that a character at rest stays where it was put.
+    bool Holds(const Impact& impact) const {
+        return dynamic_cast<const TerrainCollider*>(impact.Obstacle) || Carries(impact);
+    }
+
     bool MayStepOnto(const Impact& landing, double startHeight) const {
         return Carries(landing) && landing.Point.y() - startHeight <= controller.StepOffset + GroundReach;
     }
@@ -157,9 +163,12 @@ private:
     std::optional<Impact> Sweep(const btVector3& motion) const {
         const auto whole = Capsule();
         const Convex toeBall(toe, outcome.Feet + Upwards(ToeRadius));
+        // Terrain has no overhangs, but on a slope the toe may start out a little inside it.
+        const bool straightUp = motion.y() > 0 && Level(motion).isZero();
         std::optional<Impact> first;
         world.ForEachBody(whole.Bounds().Swept(motion), filter, [&](const CollisionBody& body) {
-            KeepEarlier(first, body.Sweep(body.IsTerrain() ? toeBall : whole, motion));
+            if (!body.IsTerrain() || !straightUp)
+                KeepEarlier(first, body.Sweep(body.IsTerrain() ? toeBall : whole, motion));
         });
         return first;
     }
