@@ -1,8 +1,6 @@
 #include "native/movement/prediction.hpp"
 
-#include "protocol/payload_codec.hpp"
-#include "sandbox/faulty_link.hpp"
-#include "sandbox/zone/player_body.hpp"
+#include "support/stepped_link.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +9,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Gait = protocol::MovementModeRequest;
-using protocol::PayloadCodec::Decode;
-using protocol::PayloadCodec::Encode;
 
-constexpr std::uint64_t Self = 7;
+constexpr std::uint64_t Self = tests::SteppedLink::EntityId;
 
 struct Hills : sandbox::Ground {
     std::int64_t HeightAt(sandbox::MapPoint point) const override {
@@ -29,21 +25,15 @@ struct Lake : sandbox::Ground {
 };
 
 /// A client that moves as the game does, frame by frame, and a server 50 ms away that loses one datagram in twenty.
-class Game {
+class Game : public tests::SteppedLink {
 public:
     Game(const sandbox::Ground& land, int framesPerSecond)
-        : Server(land, {}, 0), Position(Server.Where().Position), ground(land), frame(Time(1s) / framesPerSecond) {
-        Client.SetEntity(Self);
-        NativeLocalMovementRebase rebase{Self, tick};
-        SetPosition(rebase, Position);
-        Client.Rebase(rebase, now);
-    }
+        : SteppedLink(land, {.Loss = 0.05, .Delay = 45ms, .Jitter = 10ms}), Position(Server.Where().Position),
+          ground(land), frame(Time(1s) / framesPerSecond) {}
 
     void Play(Time duration, const std::function<void()>& afterFrame = [] {}) {
-        for (const auto end = now + duration; now < end; afterFrame()) {
-            now += frame;
-            RunServer();
-            ReceiveCommits();
+        for (const auto end = Now() + duration; Now() < end; afterFrame()) {
+            Advance(frame);
             const int millis = static_cast<int>(std::chrono::round<std::chrono::milliseconds>(frame).count());
             MoveBody(millis);
             Reconcile(millis);
@@ -51,55 +41,12 @@ public:
         }
     }
 
-    NativeStats Statistics() const {
-        NativeStats stats{};
-        Client.Report(stats, now);
-        return stats;
-    }
-
-    sandbox::PlayerBody Server;
-    Prediction Client;
     Vector Position;
     kernel::Motion Motion;
     kernel::Controls Input;
     LocalMovementCorrection Correction{};
-    std::vector<Vector> ShownToOthers;
-    /// The server ignores the client's ticks and plays the latest command for each tick of its own.
-    bool ServerKeepsItsOwnTime = false;
 
 private:
-    void RunServer() {
-        for (; nextTickAt <= now; nextTickAt += 50ms) {
-            while (const auto parcel = forth.TryTake(nextTickAt)) {
-                latest = Decode<protocol::MovementInputRequest>(parcel->Datagram);
-                if (!ServerKeepsItsOwnTime)
-                    Server.Receive(latest);
-            }
-            if (ServerKeepsItsOwnTime) {
-                Server.Receive(
-                    {{}, 0, tick, tick, latest.Forward, latest.Strafe, latest.YawMilliradians, latest.RequestedMode});
-            }
-            Server.Tick();
-            auto commit = Server.Commit();
-            commit.Sequence = latest.Sequence;
-            commit.AuthoritativeTick = ++tick;
-            back.Put({Encode(commit)}, nextTickAt);
-            ShownToOthers.push_back(Server.Shown().Position);
-        }
-    }
-
-    void ReceiveCommits() {
-        while (const auto parcel = back.TryTake(now)) {
-            const auto received = Decode<protocol::OwnerMovementCommitted>(parcel->Datagram);
-            NativeLocalMovementCommit commit{Self, received.Sequence, received.AuthoritativeTick,
-                                             received.MovementEpoch};
-            commit.MovementMode = static_cast<std::uint8_t>(received.MovementMode);
-            SetPosition(commit, PositionOf(received));
-            kernel::SetMotion(commit, kernel::MotionOf(received));
-            Client.Commit(commit, now);
-        }
-    }
-
     void MoveBody(int millis) {
         Motion.Grounded = Position.Y - ground.HeightAt(sandbox::PointOf(Position)) <= 360 && Motion.Velocity.Y <= 100;
         Position += kernel::Step(Motion, Input, millis);
@@ -118,42 +65,18 @@ private:
     }
 
     void SendCommand() {
-        if (now < nextSendAt)
+        if (Now() < nextSendAt)
             return;
-        nextSendAt = now + 50ms;
+        nextSendAt = Now() + 50ms;
         auto controls = Input;
         controls.Jump = std::exchange(owesJump, false);
-        const auto sent = Client.Prepare(controls, now);
-        const protocol::MovementInputRequest request{{},
-                                                     0,
-                                                     sent.ClientTick,
-                                                     sent.Sequence,
-                                                     sent.Forward,
-                                                     sent.Strafe,
-                                                     sent.YawMilliradians,
-                                                     controls.Mode,
-                                                     controls.Jump,
-                                                     sent.RedundantSequence,
-                                                     sent.RedundantClientTick,
-                                                     sent.RedundantForward,
-                                                     sent.RedundantStrafe,
-                                                     sent.RedundantYawMilliradians,
-                                                     Gait{sent.RedundantRequestedMode},
-                                                     sent.RedundantJumpRequested != 0};
-        forth.Put({Encode(request)}, now);
+        Send(controls);
     }
 
     const sandbox::Ground& ground;
     const Time frame;
-    const sandbox::LinkFaults faults{.Loss = 0.05, .Delay = 45ms, .Jitter = 10ms};
-    sandbox::FaultyLink forth{faults, 1};
-    sandbox::FaultyLink back{faults, 2};
-    Time now{};
-    Time nextTickAt{};
     Time nextSendAt{};
-    std::uint64_t tick = 1;
     bool owesJump = false;
-    protocol::MovementInputRequest latest;
 };
 
 class PredictionAtFrameRate : public testing::TestWithParam<int> {};

@@ -6,10 +6,12 @@ namespace quarne::native {
 namespace {
 
 // Millimetres.
-constexpr double IgnoredError = 20;
+constexpr double IgnoredError = 10;
 constexpr double LargestGlide = 2'500;
 /// The caller's own collision decides its height. This is more than a jump that only one side made.
 constexpr std::int64_t LargestHeightError = 2'000;
+/// About half a second.
+constexpr int MostStrandedCommits = 10;
 /// A body further than this below the server's ground has sunk into its own.
 constexpr std::int64_t DeepestBelowGround = 500;
 /// Within this of its floating height, a swimmer is put exactly there.
@@ -19,6 +21,8 @@ constexpr std::int64_t FloatingBand = 10;
 constexpr double TimingSlackSeconds = 0.025;
 /// In this time a glide covers about two thirds of its way.
 constexpr double GlideMillis = 120;
+/// A body that has stopped should not be seen creeping on.
+constexpr double RestingGlideMillis = 50;
 
 /// Leaves out as much of a level error as mere timing explains.
 Vector BeyondTiming(const Vector& error, const Vector& velocity) {
@@ -26,6 +30,10 @@ Vector BeyondTiming(const Vector& error, const Vector& velocity) {
         return error;
     const double secondsAhead = error.Dot(velocity) / velocity.Dot(velocity);
     return error - velocity.Scaled(std::clamp(secondsAhead, -TimingSlackSeconds, TimingSlackSeconds));
+}
+
+std::int64_t DepthBelowGround(std::int64_t heightError, const Authority& authority) {
+    return heightError - (authority.Position.Y - authority.GroundHeight);
 }
 
 /// A share of the distance, but at least a millimetre, so that a glide ends.
@@ -37,8 +45,7 @@ std::int64_t StepTowards(std::int64_t distance, double blend) {
 }  // namespace
 
 Corrector::Verdict Corrector::Judge(const Vector& error, const Authority& authority) {
-    const bool wrongHeight = std::abs(error.Y) > LargestHeightError && !authority.Swimming;
-    mustSnap = wrongHeight || error.Level().Length() > LargestGlide;
+    mustSnap = IsAtWrongHeight(error.Y, authority) || error.Level().Length() > LargestGlide;
     if (mustSnap) {
         remaining = error;
         return Verdict::Snaps;
@@ -49,8 +56,9 @@ Corrector::Verdict Corrector::Judge(const Vector& error, const Authority& author
     if (remaining.Length() <= IgnoredError)
         remaining = {};
     // A glide passes through the terrain, so one that leads uphill must climb as well.
-    if (authority.Motion.Grounded && (remaining != Vector() || error.Y > DeepestBelowGround))
-        remaining.Y = std::max<std::int64_t>(error.Y, 0);
+    const auto depth = DepthBelowGround(error.Y, authority);
+    if (authority.Motion.Grounded && (remaining != Vector() || depth > DeepestBelowGround))
+        remaining.Y = std::max<std::int64_t>(depth, 0);
 
     if (remaining == Vector())
         return Verdict::Agrees;
@@ -59,10 +67,11 @@ Corrector::Verdict Corrector::Judge(const Vector& error, const Authority& author
 
 LocalMovementCorrection Corrector::Correct(const Vector& presented, int millis, const Authority& authority) {
     if (lastPosition)
-        flight.Observe(presented.Y - lastPosition->Y, millis, authority.Motion.Grounded);
+        flight.Observe(presented.Y - lastPosition->Y, millis);
 
     LocalMovementCorrection correction{};
-    const double blend = millis / (millis + GlideMillis);
+    const bool resting = remaining != Vector() && authority.Motion.Velocity == Vector();
+    const double blend = millis / (millis + (resting ? RestingGlideMillis : GlideMillis));
     const auto depth = authority.Position.Y - presented.Y;
     // Above its floating height a swimmer is still falling in, or the shore is already carrying it out.
     const bool afloat = authority.Swimming && depth >= -FloatingBand;
@@ -72,7 +81,7 @@ LocalMovementCorrection Corrector::Correct(const Vector& presented, int millis, 
         shift = Snap(authority);
         correction.Mode = ZELTO_NET_CORRECTION_HARD;
         correction.BlendPermille = 1'000;
-    } else if (afloat || (remaining != Vector() && !flight.MayBeRising())) {
+    } else if (afloat || (remaining != Vector() && !flight.IsGuessing())) {
         shift = Glide(blend);
         if (afloat)
             shift.Y = Float(depth, blend, millis);
@@ -86,6 +95,15 @@ LocalMovementCorrection Corrector::Correct(const Vector& presented, int millis, 
     correction.VerticalVelocityMillimetersPerSecond = static_cast<std::int32_t>(flight.VerticalSpeed());
     correction.Grounded = flight.IsGrounded();
     return correction;
+}
+
+// Over a cliff's edge, a few centimetres decide who falls and who doesn't yet, and both end on the same ground. So only
+// a body that has sunk through that ground, or that stays at rest somewhere else, is put right.
+bool Corrector::IsAtWrongHeight(std::int64_t heightError, const Authority& authority) {
+    const bool differs = std::abs(heightError) > LargestHeightError && !authority.Swimming;
+    strandedCommits = differs && authority.Motion.Grounded && flight.IsGrounded() ? strandedCommits + 1 : 0;
+    const bool sunk = DepthBelowGround(heightError, authority) > LargestHeightError;
+    return differs && (sunk || strandedCommits > MostStrandedCommits);
 }
 
 Vector Corrector::Snap(const Authority& authority) {

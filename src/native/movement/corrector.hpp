@@ -11,6 +11,7 @@ namespace quarne::native {
 struct Authority {
     std::uint64_t Tick = 0;
     Vector Position;
+    std::int64_t GroundHeight = 0;
     kernel::Motion Motion{.Grounded = true};
     bool Swimming = false;
     std::uint32_t YawMillidegrees = 0;
@@ -33,6 +34,7 @@ public:
     const std::optional<Vector>& LastPosition() const { return lastPosition; }
 
 private:
+    bool IsAtWrongHeight(std::int64_t heightError, const Authority& authority);
     Vector Snap(const Authority& authority);
     Vector Glide(double blend);
     std::int64_t Float(std::int64_t depth, double blend, int millis);
@@ -40,6 +42,7 @@ private:
     FlightTracker flight;
     Vector remaining;
     bool mustSnap = false;
+    int strandedCommits = 0;
     Vector applied;
     std::optional<Vector> lastPosition;
 };

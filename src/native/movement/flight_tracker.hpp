@@ -12,13 +12,14 @@ namespace quarne::native {
 class FlightTracker {
 public:
     /// `rise` is how far the body went up by itself in the last frame.
-    void Observe(std::int64_t rise, int millis, bool serverSaysGrounded);
+    void Observe(std::int64_t rise, int millis);
     void NoteJumpRequest();
     /// The body was told to take on this motion.
     void Impose(std::int64_t verticalSpeed, bool grounded);
 
-    /// A steep climb looks like a take-off, so while this holds the speed is a guess that must not be handed back.
-    bool MayBeRising() const { return risingMillis > 0; }
+    /// A steep climb looks like a take-off, and a gentle descent like the start of a fall. Until they can be told
+    /// apart the motion is a guess that must not be handed back.
+    bool IsGuessing() const;
     std::int64_t VerticalSpeed() const { return motion.Velocity.Y; }
     bool IsGrounded() const { return motion.Grounded; }
 

@@ -96,7 +96,9 @@ Vector Step(Motion& motion, const Controls& controls, int millis) {
     if (motion.Grounded)
         twiceMean.Y = -2 * GroundPressSpeed;
     const auto travel = [millis](std::int64_t twice) { return Divide(twice * millis, 2 * MillisPerSecond); };
-    return {travel(twiceMean.X), travel(twiceMean.Y), travel(twiceMean.Z)};
+    // However short the step, the start of a fall differs from standing still: the prediction goes by that.
+    const auto rise = before.Y == 0 ? std::min<std::int64_t>(travel(twiceMean.Y), -1) : travel(twiceMean.Y);
+    return {travel(twiceMean.X), rise, travel(twiceMean.Z)};
 }
 
 Vector WantedVelocity(const Controls& controls, std::int64_t speed) {

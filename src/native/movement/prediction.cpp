@@ -28,6 +28,7 @@ Authority AuthorityOf(const NativeLocalMovementCommit& commit) {
     return {
         .Tick = commit.AuthoritativeTick,
         .Position = CheckedPosition(commit),
+        .GroundHeight = std::min(commit.GroundYMillimeters, commit.WorldYMillimeters),
         .Motion = kernel::MotionOf(commit),
         .Swimming = commit.MovementMode == static_cast<std::uint8_t>(protocol::AuthoritativeMovementMode::Swimming),
         .YawMillidegrees = Gauge((turns - std::floor(turns)) * FullTurnMillidegrees) % FullTurnMillidegrees,
@@ -65,6 +66,7 @@ void Prediction::Rebase(const NativeLocalMovementRebase& rebase, Time now) {
         return;
     tracking.Server = {.Tick = rebase.AuthoritativeTick,
                        .Position = CheckedPosition(rebase),
+                       .GroundHeight = rebase.WorldYMillimeters,
                        .YawMillidegrees = rebase.YawMillidegrees % FullTurnMillidegrees};
     tracking.Epoch.reset();
     tracking.CommittedAt = now;

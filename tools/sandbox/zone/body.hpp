@@ -39,7 +39,7 @@ public:
 
 private:
     Vector AlongSteepSlope(const Vector& step) const;
-    void MeetGroundAndWater();
+    void MeetGroundAndWater(std::int64_t followedDrop);
 
     const Ground* ground;
     Pose pose;
