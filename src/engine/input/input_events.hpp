@@ -36,7 +36,7 @@ struct CompositionEvent {
 
 struct MouseMoveEvent {
     Vec2 Position{0};
-    /// Goes on while the cursor is locked and the position stands still.
+    /// While the cursor is locked only this means anything, and no edge of the screen limits it.
     Vec2 Delta{0};
 };
 

@@ -3,10 +3,13 @@
 #include "base/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/player_input.hpp"
+#include "engine/scene/singleton.hpp"
 #include "player/bindings/game_key_bindings.hpp"
 #include "player/bindings/gameplay_binding_coordinator.hpp"
+#include "player/camera/player_camera_view_controller.hpp"
 #include "player/input/desktop_input_context_state.hpp"
 #include "player/input/look_rates.hpp"
+#include "shell/loading/game_loading_screen.hpp"
 #include "shell/settings/game_settings_store.hpp"
 #include "world/player_spawn_gate.hpp"
 
@@ -93,6 +96,8 @@ void DesktopPlayerInputSource::WriteSprint(bool holdToSprint) {
 void DesktopPlayerInputSource::ToggleViewIfAsked() {
     if (!Service<GameKeyBindings>().WasPressedThisFrame(GameBindingAction::ToggleView))
         return;
+    if (auto* cameraView = Object().Get<PlayerCameraViewController>())
+        cameraView->Toggle();
 }
 
 Vec2 DesktopPlayerInputSource::ReadLook(const shell::DesktopControlsSettings& settings) const {
@@ -121,7 +126,7 @@ bool DesktopPlayerInputSource::MouseSteersLook() const {
 // The session is in the world long before the player is; until then the loading screen needs the cursor.
 bool DesktopPlayerInputSource::IsWorldLoading() const {
     const auto* gate = Object().GetInParents<world::PlayerSpawnGate>();
-    return gate && gate->IsClosed();
+    return (gate && gate->IsClosed()) || engine::FindSingleton<shell::GameLoadingScreen>(GetEngine());
 }
 
 void DesktopPlayerInputSource::TakeCursor() {

@@ -1,6 +1,7 @@
 #include "player/presentation/player_animator_driver.hpp"
 
 #include "base/text.hpp"
+#include "player/movement/local_player_input_bridge.hpp"
 #include "player/presentation/player_model_binding.hpp"
 
 namespace quarne::player {
@@ -15,8 +16,18 @@ void PlayerAnimatorDriver::OnUpdate() {
     ResolveAnimator();
     if (!animator || !motionSource)
         return;
-    const auto now = motionSource->ReadMotionSnapshot();
+    const auto now = ReadMotion();
     Drive(now, std::exchange(previous, now).value_or(now));
+}
+
+// The local locomotion knows no water, so only the server can say that the own character swims.
+PlayerMotionSnapshot PlayerAnimatorDriver::ReadMotion() const {
+    auto motion = motionSource->ReadMotionSnapshot();
+    if (bridge && bridge->AuthoritativeMovementMode() == protocol::AuthoritativeMovementMode::Swimming) {
+        motion.State = PlayerLocomotionState::SwimmingSurface;
+        motion.Grounded = false;
+    }
+    return motion;
 }
 
 void PlayerAnimatorDriver::ResolveMotionSource() {
@@ -24,6 +35,7 @@ void PlayerAnimatorDriver::ResolveMotionSource() {
         return;
     motionSource = PlayerComponentContracts::FindEnabledOnSelfOrParent<IPlayerMotionSource>(&Object());
     motionBehaviour = dynamic_cast<engine::Component*>(motionSource.Get());
+    bridge = Object().GetInParents<LocalPlayerInputBridge>();
     previous.reset();
 }
 

@@ -6,6 +6,7 @@
 
 namespace quarne::player {
 
+class LocalPlayerInputBridge;
 class PlayerModelBinding;
 
 /// Turns the motion of a character, local or remote, into the parameters of its animator.
@@ -69,6 +70,7 @@ private:
     void OnEnable() override { previous.reset(); }
     void OnUpdate() override;
 
+    PlayerMotionSnapshot ReadMotion() const;
     void ResolveMotionSource();
     void ResolveAnimator();
     void Drive(const PlayerMotionSnapshot& now, const PlayerMotionSnapshot& before);
@@ -86,6 +88,7 @@ private:
 
     engine::Handle<IPlayerMotionSource> motionSource;
     engine::Handle<engine::Component> motionBehaviour;
+    engine::Handle<LocalPlayerInputBridge> bridge;
     std::optional<PlayerMotionSnapshot> previous;
     /// The animator that `parameterIds` belong to.
     engine::Handle<engine::Animator> cachedAnimator;

@@ -6,7 +6,7 @@
 
 namespace quarne::session {
 
-class ZeltoLocalPlayerNetworkAdapter final : public ports::ILocalPlayerNetworkPort {
+class ZeltoLocalPlayerNetworkAdapter : public ports::ILocalPlayerNetworkPort {
 public:
     explicit ZeltoLocalPlayerNetworkAdapter(const ZeltoClientRuntime& runtime) : session(runtime.Session()) {}
 
