@@ -56,7 +56,8 @@ public:
         trial.Play(2);
 
         Outcome outcome;
-        trial.Roam(RoamSeconds, 1, [&] { outcome.ErrorP95Millimeters = std::max(outcome.ErrorP95Millimeters, ErrorP95()); });
+        trial.Roam(RoamSeconds, 1,
+                   [&] { outcome.ErrorP95Millimeters = std::max(outcome.ErrorP95Millimeters, ErrorP95()); });
         outcome.Figures = trial.Figures;
         outcome.SteadyAllocations = CountSteadyAllocations();
 
@@ -110,11 +111,13 @@ void Report(int framesPerSecond, const Outcome& outcome) {
     const auto& figures = outcome.Figures;
     bench::ReportAtMost(named("hard corrections"), figures.HardCorrections, 0, "");
     bench::ReportAtMost(named("error, 95th percentile"), outcome.ErrorP95Millimeters / 10, 30, "cm");
-    bench::ReportAtLeast(named(base::Format("lowest of {0} jumps", figures.Jumps)), figures.LowestJump * Centimeters, 119, "cm");
+    bench::ReportAtLeast(named(base::Format("lowest of {0} jumps", figures.Jumps)), figures.LowestJump * Centimeters,
+                         119, "cm");
     bench::ReportAtMost(named("gap 1 s after stopping"), figures.WidestGapAtRest * Centimeters, 5, "cm");
     bench::ReportAtMost(named("creep while standing"), figures.LongestCreepAtRest * Centimeters, 0, "cm");
     bench::ReportAtLeast(named("probe results that are OK"), outcome.ProbeResultsOk, ProbeResults, "");
-    bench::ReportAtMost(named("allocations in steady frames, sending aside"), static_cast<double>(outcome.SteadyAllocations), 0, "");
+    bench::ReportAtMost(named("allocations in steady frames, sending aside"),
+                        static_cast<double>(outcome.SteadyAllocations), 0, "");
 }
 
 }  // namespace

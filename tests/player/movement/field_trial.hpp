@@ -147,7 +147,8 @@ public:
         Play(1);
         Figures.WidestGapAtRest = std::max(Figures.WidestGapAtRest, GapToServer());
         Play(0.5, [&, restedAt = Player.Position()] {
-            Figures.LongestCreepAtRest = std::max(Figures.LongestCreepAtRest, glm::distance(restedAt, Player.Position()));
+            Figures.LongestCreepAtRest =
+                std::max(Figures.LongestCreepAtRest, glm::distance(restedAt, Player.Position()));
         });
     }
 
@@ -176,7 +177,9 @@ private:
 
     static engine::SceneObject& MakePlayer(TestEngine& engine) {
         player::RegisterComponents(engine.Service<engine::ComponentRegistry>());
-        return engine.Service<engine::Assets>().Require<engine::ObjectTemplate>("Quarne/Player/LocalPlayer")->Instantiate(engine);
+        return engine.Service<engine::Assets>()
+            .Require<engine::ObjectTemplate>("Quarne/Player/LocalPlayer")
+            ->Instantiate(engine);
     }
 
     void PlayStretch(std::mt19937& random) {

@@ -19,7 +19,8 @@ public:
         Link.Server.Teleport({session::QuantizeMillimeters(meters.x), session::QuantizeMillimeters(meters.y)}, 0);
         Link.Rebase();
         const auto [x, y, z] = Link.Server.Where().Position;
-        AuthoritativeRelocated().Raise({.EntityId = ActiveEntity, .Position = session::ReplicationSpace::ToMeters(x, y, z)});
+        AuthoritativeRelocated().Raise(
+            {.EntityId = ActiveEntity, .Position = session::ReplicationSpace::ToMeters(x, y, z)});
     }
 
     void Move(std::int8_t forward, std::int8_t strafe, float yawRadians, bool run, bool jump) override {
@@ -30,8 +31,9 @@ public:
     std::optional<ports::MovementReconciliation> TryReconcileLocalMovement(glm::vec3 position, float yawDegrees,
                                                                            float deltaTime) override {
         const auto pose = session::ToNativePose(position, yawDegrees);
-        const auto answer = Link.Client.Reconcile({ActiveEntity, pose.XMillimeters, pose.YMillimeters, pose.ZMillimeters,
-                                                   pose.YawMillidegrees, session::ToStepMillis(deltaTime)});
+        const auto answer =
+            Link.Client.Reconcile({ActiveEntity, pose.XMillimeters, pose.YMillimeters, pose.ZMillimeters,
+                                   pose.YawMillidegrees, session::ToStepMillis(deltaTime)});
         if (!answer)
             return std::nullopt;
         return ports::MovementReconciliation{
