@@ -80,7 +80,8 @@ private:
                 Server.Receive(latest);
         }
         if (ServerKeepsItsOwnTime)
-            Server.Receive({{}, 0, tick, tick, latest.Forward, latest.Strafe, latest.YawMilliradians, latest.RequestedMode});
+            Server.Receive(
+                {{}, 0, tick, tick, latest.Forward, latest.Strafe, latest.YawMilliradians, latest.RequestedMode});
         Server.Tick();
         auto commit = Server.Commit();
         commit.Sequence = latest.Sequence;
