@@ -88,6 +88,7 @@ const gl::Geometry& Mesh::Uploaded(gl::ObjectPool& pool) const {
     }
     geometry = gl::Geometry(pool, sizeof(Vertex), Attributes);
     geometry.Write(std::as_bytes(std::span(vertices)), data.Indices);
+    geometry.EnableInstances(pool);
     return geometry;
 }
 

@@ -166,6 +166,7 @@ TEST(Drawing, ShadersSeeGlobalsUnderTheirMaterialAndABrokenOneSparesTheRest) {
 
 TEST(Drawing, GlObjectsGoWithTheirOwners) {
     Stage stage;
+    stage.Place(Primitive::Cube, Vec3(0), nullptr);  // So that the shaders exist already.
     stage.StepFrame();
     const auto& objects = stage.FindService<Graphics>()->Objects();
     const auto before = objects.LiveCount();
@@ -176,7 +177,7 @@ TEST(Drawing, GlObjectsGoWithTheirOwners) {
     object.Destroy();
     stage.StepFrames(2);
     EXPECT_GT(drawn, before);
-    EXPECT_EQ(objects.LiveCount(), drawn - 3);  // The compiled shaders stay.
+    EXPECT_EQ(objects.LiveCount(), before);
 }
 
 TEST(Camera, ViewportRaysAgreeWithThePictureAndTheFrustum) {

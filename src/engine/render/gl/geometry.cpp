@@ -27,6 +27,21 @@ void Geometry::Write(std::span<const std::byte> vertices, std::span<const std::u
     indexCount = indices.size();
 }
 
+// Each geometry has a buffer of its own, so that its layout is set once: Mesa compiles a shader anew when a layout
+// keeps changing.
+void Geometry::EnableInstances(ObjectPool& pool) {
+    constexpr GLuint FirstLocation = 6;
+    instanceBuffer = Object(pool, ObjectKind::Buffer);
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    for (GLuint index = 0; index < sizeof(Instance) / sizeof(Vec4); ++index) {
+        glEnableVertexAttribArray(FirstLocation + index);
+        glVertexAttribDivisor(FirstLocation + index, 1);
+        glVertexAttribPointer(FirstLocation + index, Vec4::length(), GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(index * sizeof(Vec4)));
+    }
+}
+
 void Geometry::Bind() const {
     glBindVertexArray(vertexArray.Id());
 }
@@ -37,10 +52,12 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t count) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
-void Geometry::DrawInstances(std::size_t instances) const {
+void Geometry::DrawInstances(std::span<const Instance> instances) const {
     Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(instances)), instances.data(), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances));
+                            static_cast<GLsizei>(instances.size()));
 }
 
 }  // namespace quarne::engine::gl

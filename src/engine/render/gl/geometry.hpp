@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/gl/object.hpp"
+#include "engine/scene/math.hpp"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -17,6 +19,12 @@ struct Attribute {
     AttributeType Type = AttributeType::Float;
 };
 
+/// What differs between the copies of a mesh: `instancePlace` and `instanceTint` in Shaders/Include/Mesh.glsl.
+struct Instance {
+    std::array<Vec4, 3> Rows;
+    Color Tint;
+};
+
 /// Interleaved vertices and the triangles between them.
 class Geometry {
 public:
@@ -26,11 +34,14 @@ public:
     /// Replaces the content.
     void Write(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
 
+    /// Must come before `DrawInstances`.
+    void EnableInstances(ObjectPool& pool);
+
     void Bind() const;
     /// Binds and draws all triangles, or those of a range of indices.
     void Draw() const { Draw(0, indexCount); }
     void Draw(std::size_t firstIndex, std::size_t count) const;
-    void DrawInstances(std::size_t instances) const;
+    void DrawInstances(std::span<const Instance> instances) const;
 
     bool BelongsTo(const ObjectPool& pool) const { return vertexArray.BelongsTo(pool); }
 
@@ -38,6 +49,7 @@ private:
     Object vertexArray;
     Object vertexBuffer;
     Object indexBuffer;
+    Object instanceBuffer;
     std::size_t indexCount = 0;
 };
 

@@ -12,8 +12,6 @@ namespace {
 
 /// An object whose radius on screen is below this many pixels is not worth its triangles.
 constexpr float SmallestRadius = 0.75f;
-constexpr GLuint FirstInstanceLocation = 6;
-constexpr GLuint InstanceLocations = 4;
 
 /// Takes every point out of sight.
 constexpr ShadowCascade Nowhere{.ToClip = {Vec4(0), Vec4(0), Vec4(0), Vec4(2, 0, 0, 1)}};
@@ -31,8 +29,7 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 MeshPass::MeshPass(Engine& engine, ShaderLibrary& library)
     : renderers(engine.Service<RendererList>()), shaders(library), plainMaterial(MakeMaterial(engine, LitShader)),
-      casterShader(engine.Service<Assets>().Require<Shader>("Shaders/ShadowCaster")),
-      instanceBuffer(engine.FindService<Graphics>()->Objects(), gl::ObjectKind::Buffer) {}
+      casterShader(engine.Service<Assets>().Require<Shader>("Shaders/ShadowCaster")) {}
 
 void MeshPass::Collect(const FrameView& view) {
     opaque.clear();
@@ -115,27 +112,13 @@ void MeshPass::DrawTransparent(const FrameView& view) {
 }
 
 void MeshPass::DrawItems(const FrameView& view, std::span<const Item> items, const ShadowCascade* cascade) {
-    UploadInstances(view, items);
-    for (nextInstance = 0; nextInstance < items.size();) {
-        const auto rest = items.subspan(nextInstance);
-        const auto end =
-            std::ranges::find_if(rest, [&](const Item& item) { return item.BatchKey() != rest[0].BatchKey(); });
-        const std::span batch(rest.begin(), end);
-        DrawBatch(view, batch, cascade);
-        nextInstance += batch.size();
+    while (!items.empty()) {
+        const auto key = items.front().BatchKey();
+        const auto end = std::ranges::find_if(items, [&](const Item& item) { return item.BatchKey() != key; });
+        DrawBatch(view, {items.begin(), end}, cascade);
+        items = {end, items.end()};
     }
     glEnable(GL_CULL_FACE);
-}
-
-void MeshPass::UploadInstances(const FrameView& view, std::span<const Item> items) {
-    instances.clear();
-    for (const auto& item : items) {
-        Mat4 place = item.Entry->ToWorld;
-        place[3] -= Vec4(view.Eye(), 0);
-        instances.push_back({RowsOf(place), item.Entry->Source->Tint});
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(instances))), instances.data(), GL_STREAM_DRAW);
 }
 
 void MeshPass::DrawBatch(const FrameView& view, std::span<const Item> batch, const ShadowCascade* cascade) {
@@ -172,28 +155,22 @@ void MeshPass::DrawGeometry(const FrameView& view, std::span<const Item> batch, 
     if (!program)
         return;
     const auto& geometry = batch[0].Shape->Uploaded(view.Output.Objects());
-    const auto drawInstances = [&](std::size_t first, std::size_t count) {
-        geometry.Bind();
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
-        for (GLuint index = 0; index < InstanceLocations; ++index) {
-            const auto offset = (nextInstance + first) * sizeof(Instance) + index * sizeof(Vec4);
-            glEnableVertexAttribArray(FirstInstanceLocation + index);
-            glVertexAttribDivisor(FirstInstanceLocation + index, 1);
-            glVertexAttribPointer(FirstInstanceLocation + index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<const void*>(offset));
-        }
-        geometry.DrawInstances(count);
-    };
+    instances.clear();
+    for (const auto& item : batch) {
+        Mat4 place = item.Entry->ToWorld;
+        place[3] -= Vec4(view.Eye(), 0);
+        instances.push_back({RowsOf(place), item.Entry->Source->Tint});
+    }
 
     if (!batch[0].Skinned)
-        return drawInstances(0, batch.size());
+        return geometry.DrawInstances(instances);
     for (std::size_t index = 0; index < batch.size(); ++index) {
         const auto palette = batch[index].Entry->Source->Palette();
         jointRows.clear();
         for (const auto& joint : palette.first(std::min<std::size_t>(palette.size(), MaxJoints)))
             std::ranges::copy(RowsOf(joint), std::back_inserter(jointRows));
         program->Set("jointRows", jointRows);
-        drawInstances(index, 1);
+        geometry.DrawInstances({&instances[index], 1});
     }
 }
 

@@ -29,15 +29,8 @@ private:
         auto BatchKey() const { return std::tuple(Surface, Skinned, InShadowRange, TwoSided, Shape); }
     };
 
-    /// The layout is that of `instancePlace` and `instanceTint` in the shaders.
-    struct Instance {
-        std::array<Vec4, 3> Rows;
-        Color Tint;
-    };
-
     void Consider(const FrameView& view, const RendererList::Entry& entry);
     void DrawItems(const FrameView& view, std::span<const Item> items, const ShadowCascade* cascade = nullptr);
-    void UploadInstances(const FrameView& view, std::span<const Item> items);
     void DrawBatch(const FrameView& view, std::span<const Item> batch, const ShadowCascade* cascade);
     void DrawGeometry(const FrameView& view, std::span<const Item> batch, const gl::Program* program);
 
@@ -45,16 +38,14 @@ private:
     ShaderLibrary& shaders;
     Asset<Material> plainMaterial;
     Asset<Shader> casterShader;
-    gl::Object instanceBuffer;
 
     // These keep their memory from frame to frame.
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     std::vector<Item> casters;
     std::vector<Item> castersOfCascade;
-    std::vector<Instance> instances;
+    std::vector<gl::Instance> instances;
     std::vector<Vec4> jointRows;
-    std::size_t nextInstance = 0;
 };
 
 }  // namespace quarne::engine
