@@ -161,6 +161,14 @@ std::optional<MapWorldSample> NativeInstalledMap::TrySampleWorld(float worldX, f
     });
 }
 
+std::optional<std::vector<std::int32_t>> NativeInstalledMap::TrySampleHeightGrid(float originX, float originZ,
+                                                                                 float step, std::uint32_t side) const {
+    return TryWithPackage([&](const auto& map) {
+        return map.SampleHeightGridMillimeters(
+            {ToMillimeters(originX), ToMillimeters(originZ), ToMillimeters(step), ToMillimeters(step), side, side});
+    });
+}
+
 std::optional<NativeWaterSample> NativeInstalledMap::TrySampleWater(float worldX, float worldZ) const {
     const auto sample =
         TryWithPackage([&](const auto& map) { return map.SampleWaterGrid(PointAt(worldX, worldZ)).front(); });

@@ -49,6 +49,9 @@ public:
     std::optional<float> TrySampleHeightMeters(float worldX, float worldZ) const;
     std::optional<std::uint8_t> TrySampleTerrainClass(float worldX, float worldZ) const;
     std::optional<MapWorldSample> TrySampleWorld(float worldX, float worldZ) const;
+    /// `side` squared heights in millimetres, `step` metres apart.
+    std::optional<std::vector<std::int32_t>> TrySampleHeightGrid(float originX, float originZ, float step,
+                                                                 std::uint32_t side) const;
     /// Finds nothing on dry ground.
     std::optional<NativeWaterSample> TrySampleWater(float worldX, float worldZ) const;
     std::optional<std::vector<NativeWaterSample>> TrySampleWaterGrid(float originX, float originZ, float stepX,
