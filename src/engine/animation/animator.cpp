@@ -72,12 +72,14 @@ void Animator::OnFirstFrame() {
 }
 
 void Animator::OnLateUpdate() {
-    restedSeconds += Time().Delta;
-    if (restedSeconds < restSeconds || !controller)
+    const double now = Time().Now;
+    if (now < nextRun || !controller)
         return;
-    const float seconds = std::exchange(restedSeconds, 0);
+    const auto seconds = nextRun > lastRun ? static_cast<float>(now - lastRun) : Time().Delta;
     // The stride is as good as random, which keeps a distant crowd from waking in the same frame.
-    restSeconds = Culling == AnimatorCulling::AlwaysAnimate ? 0 : RestSecondsAt(Object()) * Lerp(0.75f, 1.25f, stride);
+    const float rest = RestSecondsAt(Object()) * Lerp(0.75f, 1.25f, stride);
+    lastRun = now;
+    nextRun = Culling == AnimatorCulling::AlwaysAnimate ? now : now + rest;
 
     const bool seen = Culling == AnimatorCulling::AlwaysAnimate || std::ranges::any_of(renderers, [](const auto& each) {
                           return each && (each->UpdateWhenOffscreen || each->IsVisible());

@@ -10,7 +10,7 @@ class SkinnedRenderer;
 /// What an animator leaves undone while none of its renderers is drawn.
 enum class AnimatorCulling { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
-/// Runs a controller on scaled time, and bends the skinned renderers that are below its object in its first frame.
+/// Runs a controller on scaled time, and bends the skinned renderers on and below its object in its first frame.
 /// Unless it must always animate, it runs less often the further it is from the camera, down to about 10 Hz.
 class Animator final : public Component {
 public:
@@ -27,6 +27,9 @@ public:
     void SetFloat(ParameterId parameter, float value, float dampTime = 0, float seconds = 0);
     void SetBool(ParameterId parameter, bool value) { values[parameter] = value ? 1 : 0; }
     void SetTrigger(ParameterId parameter) { values[parameter] = 1; }
+
+    /// The scaled time before which it rests, and looks at no parameter.
+    double NextRun() const { return nextRun; }
 
     /// The state that plays or is being faded to.
     std::string_view StateName() const;
@@ -55,8 +58,8 @@ private:
     void Fade(float seconds);
     void Pose();
 
-    float restSeconds = 0;
-    float restedSeconds = 0;
+    double nextRun = 0;
+    double lastRun = 0;
     Asset<AnimatorController> controller;
     std::vector<float> values;
     /// The present state comes last.

@@ -10,10 +10,8 @@ void ModelInstance::OnCreate() {
         return;
     std::vector<LodLevel> builtLevels;
     for (const auto& mesh : model->Parts) {
-        auto& part = Object().AddChild(mesh->Name());
-        part.SetLayer(Object().Layer());
-        auto& renderer = mesh->IsSkinned() ? static_cast<Renderer&>(part.Add<SkinnedRenderer>(mesh, material))
-                                           : part.Add<MeshRenderer>(mesh, material);
+        auto& renderer = mesh->IsSkinned() ? static_cast<Renderer&>(Object().Add<SkinnedRenderer>(mesh, material))
+                                           : Object().Add<MeshRenderer>(mesh, material);
         if (builtLevels.size() < levels.size())
             builtLevels.push_back({levels[builtLevels.size()], {renderer}});
     }

@@ -6,7 +6,7 @@
 
 namespace quarne::engine {
 
-/// Builds a model under its object when it is created: one child with a renderer for each part.
+/// When it is created, gives its object one renderer for each part of a model.
 class ModelInstance final : public Component {
 public:
     /// With transition heights the parts are levels of detail, finest first, and the object gets a `LodGroup`.

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.hpp"
 
+#include "base/prefetch.hpp"
 #include "engine/scene/guarded.hpp"
 #include "engine/scene/running_routine.hpp"
 
@@ -43,8 +44,12 @@ void Scene::Run(ScenePass pass) {
         joining.clear();
         std::ranges::stable_sort(members, {}, [](const Component* member) { return member->componentStatus.Order; });
     }
-    for (auto* component : members)
-        component->RunPass(pass);
+    constexpr std::size_t LookAhead = 8;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (index + LookAhead < members.size())
+            base::Prefetch(members[index + LookAhead], 2 * sizeof(Component));  // With its first own fields.
+        members[index]->RunPass(pass);
+    }
     std::erase_if(members, [&](const Component* member) { return member->HasLeftPass(pass); });
 }
 

@@ -12,6 +12,13 @@ PlayerAnimatorDriver::PlayerAnimatorDriver() : Component(ExecutionOrder::Animato
 }
 
 void PlayerAnimatorDriver::OnUpdate() {
+    undrivenSeconds += Time().Delta;
+    if (Time().Now >= restsUntil && animator)
+        restsUntil = animator->NextRun();
+    if (Time().Now < restsUntil)
+        return;
+    drivenSeconds = std::exchange(undrivenSeconds, 0);
+
     ResolveMotionSource();
     ResolveAnimator();
     if (!animator || !motionSource)
@@ -85,7 +92,7 @@ void PlayerAnimatorDriver::Drive(const PlayerMotionSnapshot& now, const PlayerMo
 
 void PlayerAnimatorDriver::SetFloat(Slot slot, float value, float dampTime) {
     if (const auto& id = parameterIds[static_cast<std::size_t>(slot)])
-        animator->SetFloat(*id, value, dampTime, Time().Delta);
+        animator->SetFloat(*id, value, dampTime, drivenSeconds);
 }
 
 void PlayerAnimatorDriver::SetBool(Slot slot, bool value) {

@@ -78,6 +78,11 @@ private:
     void SetBool(Slot slot, bool value);
     void Fire(Slot slot);
 
+    /// It rests while a distant animator does, and then damps over the whole time that has passed.
+    double restsUntil = 0;
+    float undrivenSeconds = 0;
+    float drivenSeconds = 0;
+
     engine::Handle<engine::Animator> animator;
     engine::Handle<PlayerModelBinding> modelBinding;
     bool autoFindAnimatorInChildren = true;

@@ -1,5 +1,6 @@
 #include "player/replication/replicated_entity_view.hpp"
 
+#include "base/prefetch.hpp"
 #include "player/replication/remote_player_motion_source.hpp"
 
 namespace quarne::player {
@@ -40,6 +41,12 @@ void ReplicatedEntityView::ApplyMovementMode(protocol::AuthoritativeMovementMode
         remoteMotionSource->SetMovementMode(mode);
     if (changed)
         MovementModeChanged.Raise(mode);
+}
+
+void ReplicatedEntityView::PrefetchForMove() const {
+    base::Prefetch(&Object(), sizeof(engine::SceneObject));
+    if (const auto* source = remoteMotionSource.Get())
+        base::Prefetch(source, sizeof(RemotePlayerMotionSource));
 }
 
 void ReplicatedEntityView::ApplyRenderTransform(engine::Vec3 position, float yawDegrees) {

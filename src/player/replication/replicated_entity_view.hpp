@@ -27,6 +27,8 @@ public:
     void Apply(const ports::ReplicatedEntityState& state, protocol::ChangeMask mask, bool snap);
     /// In metres.
     void ApplyRenderTransform(engine::Vec3 position, float yawDegrees);
+    /// Starts loading the memory that `ApplyRenderTransform` will touch.
+    void PrefetchForMove() const;
 
 private:
     void ApplyMovementMode(protocol::AuthoritativeMovementMode mode);

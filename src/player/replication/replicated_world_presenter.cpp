@@ -1,6 +1,7 @@
 #include "player/replication/replicated_world_presenter.hpp"
 
 #include "base/log.hpp"
+#include "base/prefetch.hpp"
 #include "engine/scene/singleton.hpp"
 #include "player/replication/remote_player_composition.hpp"
 #include "player/replication/replicated_entity_template_resolver.hpp"
@@ -13,6 +14,7 @@ namespace {
 using protocol::ReplicatedKind;
 
 constexpr double Thousandths = 1000;
+constexpr std::size_t BatchSize = 32;
 
 engine::Vec3 PositionOf(const ports::ReplicationRenderTransform& sample) {
     return glm::dvec3(sample.WorldXMillimeters, sample.WorldYMillimeters, sample.WorldZMillimeters) / Thousandths;
@@ -75,13 +77,31 @@ void ReplicatedWorldPresenter::OnUpdate() {
     if (!runtime)
         return;
     const auto count = runtime->SampleRenderTransforms(renderTransforms, interpolationStates);
+    for (std::size_t first = 0; first < count; first += BatchSize)
+        MoveViews(first, std::min(BatchSize, count - first));
+}
+
+// A crowd's views are scattered over more memory than the cache holds. In short loops over a batch, the waits for
+// that memory overlap.
+void ReplicatedWorldPresenter::MoveViews(std::size_t first, std::size_t count) {
+    const auto samples = std::span(renderTransforms).subspan(first, count);
     const auto ownEntity = runtime->ActiveEntityId();
+    std::array<ReplicatedEntityView*, BatchSize> batch{};
     for (std::size_t index = 0; index < count; ++index) {
-        const auto& sample = renderTransforms[index];
-        if (auto* view = sample.EntityId == ownEntity ? nullptr : FindView(sample.EntityId)) {
-            view->ApplyRenderTransform(PositionOf(sample), static_cast<float>(sample.YawMillidegrees / Thousandths));
-            lastInterpolation = interpolationStates[index];
-        }
+        batch[index] = samples[index].EntityId == ownEntity ? nullptr : FindView(samples[index].EntityId);
+        if (batch[index])
+            base::Prefetch(batch[index], sizeof(ReplicatedEntityView));
+    }
+    for (const auto* view : batch) {
+        if (view)
+            view->PrefetchForMove();
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!batch[index])
+            continue;
+        const auto yaw = static_cast<float>(samples[index].YawMillidegrees / Thousandths);
+        batch[index]->ApplyRenderTransform(PositionOf(samples[index]), yaw);
+        lastInterpolation = interpolationStates[first + index];
     }
 }
 

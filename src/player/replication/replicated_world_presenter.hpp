@@ -38,6 +38,7 @@ private:
     void OnDisable() override { portEvents.Clear(); }
     void OnDestroy() override;
 
+    void MoveViews(std::size_t first, std::size_t count);
     void Bind();
     void Enter(const ports::ReplicatedEntityState& state);
     void Change(const ports::ReplicatedEntityState& state, protocol::ChangeMask mask);
