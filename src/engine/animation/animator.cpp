@@ -18,8 +18,8 @@ constexpr float SmallestGap = 0.005f;
 constexpr float TurnRate = 900;
 /// Within this many metres of the camera an animator runs every frame. Further away it rests in between.
 constexpr float FullRateDistance = 20;
-constexpr float RestSecondsPerMetre = 0.001f;
-constexpr float LongestRest = 0.1f;
+constexpr float RestSecondsPerMetre = 0.0012f;
+constexpr float LongestRest = 0.125f;
 
 /// Service: the working memory that all animators share, and a count that keeps a crowd from breathing in step.
 struct AnimatorWorkshop {

@@ -11,7 +11,7 @@ class SkinnedRenderer;
 enum class AnimatorCulling { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
 /// Runs a controller on scaled time, and bends the skinned renderers on and below its object in its first frame.
-/// Unless it must always animate, it runs less often the further it is from the camera, down to about 10 Hz.
+/// Unless it must always animate, it runs less often the further it is from the camera, down to about 8 Hz.
 class Animator final : public Component {
 public:
     using ParameterId = AnimatorController::ParameterId;

@@ -18,6 +18,7 @@ constexpr float HalfTrack = 0.82f;
 constexpr float HalfWheelbase = 0.85f;
 constexpr float Floor = 0.66f;
 constexpr float Rail = 1.14f;
+constexpr float CoverHeight = 1;
 constexpr float HalfWidth = 0.68f;
 constexpr float HalfLength = 1.35f;
 
@@ -70,21 +71,21 @@ void AddBed(MeshBuilder& mesh) {
 
 /// Cloth that sags between its hoops, closed at both ends.
 void AddCover(MeshBuilder& mesh, bool near) {
-    const int panels = near ? 8 : 4;
+    constexpr int Panels = 8;
     const int bays = near ? 6 : 1;
     const auto at = [&](int panel, int bay) {
-        const float turns = 0.5f * static_cast<float>(panel) / static_cast<float>(panels);
+        const float turns = 0.5f * static_cast<float>(panel) / Panels;
         const float sag = near && bay % 2 == 1 ? 0.95f : 1;
-        return vec3(HalfWidth * Wave(turns + 0.25f), Rail + sag * 1.0f * std::pow(std::abs(Wave(turns)), 0.7f),
+        return vec3(HalfWidth * Wave(turns + 0.25f), Rail + sag * CoverHeight * std::pow(std::abs(Wave(turns)), 0.7f),
                     glm::mix(-HalfLength, 0.8f, static_cast<float>(bay) / static_cast<float>(bays)));
     };
     std::vector<vec3> front;
     std::vector<vec3> back;
-    for (int panel = 0; panel <= panels; ++panel) {
+    for (int panel = 0; panel <= Panels; ++panel) {
         front.push_back(at(panel, bays));
-        back.push_back(at(panels - panel, 0));
-        mesh.Color = near && (panel == 1 || panel == panels - 2) ? Stripe : Canvas;
-        for (int bay = 0; bay < bays && panel < panels; ++bay)
+        back.push_back(at(Panels - panel, 0));
+        mesh.Color = panel == 1 || panel == Panels - 2 ? Stripe : Canvas;
+        for (int bay = 0; bay < bays && panel < Panels; ++bay)
             mesh.AddPolygon({at(panel, bay), at(panel + 1, bay), at(panel + 1, bay + 1), at(panel, bay + 1)});
     }
     mesh.Color = Canvas * 0.9f;
