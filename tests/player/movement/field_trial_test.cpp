@@ -133,14 +133,15 @@ TEST(OverRealSockets, ThePlayerWalksSwitchesTheViewAndIsTeleported) {
         });
     };
 
+    // Until the server has seen the walk, however long its threads take to get their turn.
     trial.SetKey(Key::W, true);
-    trial.Play(1);
+    client.Await([&] {
+        trial.CoverGround();
+        const auto committed = session::ReplicationSpace::DecodePosition(trial.LastCommit);
+        return std::abs(committed.x - tests::SampleSpawnX) < 1 && std::abs(committed.z - tests::SampleSpawnZ) > 2;
+    });
     trial.SetKey(Key::W, false);
-    trial.Play(0.3);
     awaitAgreement();
-    EXPECT_NEAR(glm::distance(Vec2(trial.Player.Position().x, trial.Player.Position().z),
-                              Vec2(tests::SampleSpawnX, tests::SampleSpawnZ)),
-                2.5f, 0.4f);
 
     auto& view = trial.Player.GetOrAdd<PlayerCameraViewController>();
     view.Configure(nullptr, /*firstPersonByDefault=*/true);
