@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace quarne::engine {
+class Engine;
+}
+
+/// The file in which earlier versions kept the whole action set.
+namespace quarne::ui::InputBindingStore {
+
+inline constexpr std::string_view FileName = "gameplay.inputactions.json";
+
+std::filesystem::path FilePath(const engine::Engine& engine);
+/// A failure is only logged.
+void DeleteLegacyOverridesFile(const engine::Engine& engine);
+
+}  // namespace quarne::ui::InputBindingStore
