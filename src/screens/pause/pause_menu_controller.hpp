@@ -8,9 +8,8 @@
 #include <string_view>
 
 namespace quarne::engine {
-class Button;
 class Text;
-}  // namespace quarne::engine
+}
 
 namespace quarne::ui {
 class SettingsMenuController;
@@ -53,8 +52,7 @@ private:
     void OnDestroy() override;
 
     void BuildCanvas();
-    /// Gives the button that is selected when the menu opens.
-    engine::Button& BuildCard(engine::SceneObject& parent);
+    void BuildCard(engine::SceneObject& parent);
     void CreateSettingsMenu();
     void ApplyPauseVisibility(bool shown);
     void ApplySettingsVisibility(bool shown);

@@ -55,6 +55,7 @@ inline constexpr struct SettingsKeys {
     Key Title = "settings.title";
     Key Saved = "settings.saved";
     Key Unsaved = "settings.unsaved";
+    Key SaveFailed = "settings.save_failed";
     Key GameDescription = "settings.description";
     Key Graphics = "settings.graphics.title";
     Key GraphicsDescription = "settings.graphics.description";
@@ -258,6 +259,7 @@ inline constexpr struct ExtendedKeys {
     Key PauseResumeHint = "pause.resume_hint";
     Key PauseSettingsOpenFailed = "pause.settings_open_failed";
 
+    Key SettingsControlsAllControls = "settings.controls.all_controls";
     Key SettingsControlsApplyNote = "settings.controls.apply_note";
     Key SettingsControlsCameraDistance = "settings.controls.camera_distance";
     Key SettingsControlsConsole = "settings.controls.console";

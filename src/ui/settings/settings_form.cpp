@@ -16,16 +16,11 @@ namespace {
 
 std::string BadgeText(const shell::GameLocalization& localization, SliderUnit unit, float value) {
     switch (unit) {
-    case SliderUnit::FramesPerSecond:
-        return base::Format("{0} FPS", base::RoundHalfToEven(value));
-    case SliderUnit::Degrees:
-        return base::Format("{0}°", base::RoundHalfToEven(value));
-    case SliderUnit::Factor:
-        return localization.Format("{0:0.00}", value);
-    case SliderUnit::Metres:
-        return localization.Format("{0:0.0} m", value);
-    case SliderUnit::Percent:
-        break;
+    case SliderUnit::FramesPerSecond: return base::Format("{0} FPS", base::RoundHalfToEven(value));
+    case SliderUnit::Degrees: return base::Format("{0}°", base::RoundHalfToEven(value));
+    case SliderUnit::Factor: return localization.Format("{0:0.00}", value);
+    case SliderUnit::Metres: return localization.Format("{0:0.0} m", value);
+    case SliderUnit::Percent: break;
     }
     return PercentText(value);
 }

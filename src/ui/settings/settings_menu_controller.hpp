@@ -35,6 +35,7 @@ public:
     /// Ignores an unknown id.
     void ShowPage(std::string_view pageId);
 
+    /// When saving fails, the window says so and stays dirty.
     void Apply();
     /// Hides the window and tells its host.
     void Close();
@@ -48,6 +49,8 @@ public:
 
 private:
     const ISettingsPage* FindPage(std::string_view pageId) const;
+    void ShowOutcomeOfLastSave();
+    void HideControlsScreen();
 
     engine::Engine& engine;
     std::function<void()> closeRequested;
@@ -57,6 +60,7 @@ private:
     std::string activePageId;
     engine::Handle<engine::SceneObject> activePageObject;
     bool dirty = false;
+    bool lastSaveFailed = false;
     std::string languageAtOpen;
     bool appliedSinceOpen = false;
 };

@@ -90,8 +90,7 @@ void BindingRow::ReportChange() {
 }
 
 KeyBindingRow::KeyBindingRow(Options rowOptions, player::GameBindingAction boundAction, bool applyImmediately)
-    : BindingRow(std::move(rowOptions), Extended.SettingsControlsPressKey),
-      action(boundAction),
+    : BindingRow(std::move(rowOptions), Extended.SettingsControlsPressKey), action(boundAction),
       appliesImmediately(applyImmediately) {}
 
 std::string KeyBindingRow::DisplayText() const {
@@ -115,8 +114,7 @@ void KeyBindingRow::ResetBinding() {
 }
 
 GamepadBindingRow::GamepadBindingRow(Options rowOptions, engine::PlayerInput* player, std::string_view boundAction)
-    : BindingRow(std::move(rowOptions), Extended.SettingsDesktopControlsGamepadPressButton),
-      playerInput(player),
+    : BindingRow(std::move(rowOptions), Extended.SettingsDesktopControlsGamepadPressButton), playerInput(player),
       actionName(boundAction) {}
 
 std::string GamepadBindingRow::DisplayText() const {
