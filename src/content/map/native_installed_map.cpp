@@ -16,6 +16,7 @@ using Grid = NativeMapPackage::Grid;
 constexpr float MillimetersPerMeter = 1000;
 constexpr float SmallestRangeMeters = 0.001f;
 constexpr double FullDirection = 1000;
+constexpr const char* NotMounted = "Native map package is not mounted.";
 
 float ToMeters(std::int64_t millimeters) {
     return static_cast<float>(millimeters) / MillimetersPerMeter;
@@ -84,7 +85,7 @@ struct NativeInstalledMap::Mount {
 auto NativeInstalledMap::WithPackage(auto&& use) const {
     const std::scoped_lock lock(sync);
     if (!mount)
-        throw base::InvalidOperation("Native map package is not mounted.");
+        throw base::InvalidOperation(NotMounted);
     return use(std::as_const(mount->Package));
 }
 
@@ -201,6 +202,16 @@ std::vector<NativeWorldObject> NativeInstalledMap::QueryWorldObjects(float minX,
     });
 }
 
+std::vector<float> NativeInstalledMap::SampleNormalizedHeights(int resolution, float originXMeters, float originZMeters, float sizeXMeters, float sizeZMeters) const {
+    const auto sampled = RequireMount();
+    const auto grid = SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters);
+    return Normalize(sampled->Package.SampleHeightGridMillimeters(grid), sampled->Package.Metadata());
+}
+
+std::vector<std::uint8_t> NativeInstalledMap::SampleTerrainClasses(int resolution, float originXMeters, float originZMeters, float sizeXMeters, float sizeZMeters) const {
+    return RequireMount()->Package.SampleTerrainClassGrid(SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters));
+}
+
 engine::Task<std::vector<float>> NativeInstalledMap::SampleNormalizedHeightsAsync(int resolution, float originXMeters,
                                                                                   float originZMeters,
                                                                                   float sizeXMeters,
@@ -209,12 +220,9 @@ engine::Task<std::vector<float>> NativeInstalledMap::SampleNormalizedHeightsAsyn
     RequireInRange(sizeXMeters > 0, "sizeXMeters");
     RequireInRange(sizeZMeters > 0, "sizeZMeters");
     return engine.Tasks().Run([=, this](const std::stop_token& stop) {
-        const auto grid = SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters);
-        return WithPackage([&](const auto& map) {
-            const auto heights = map.SampleHeightGridMillimeters(grid);
-            engine::ThrowIfCancelled(stop);
-            return Normalize(heights, map.Metadata());
-        });
+        auto heights = SampleNormalizedHeights(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters);
+        engine::ThrowIfCancelled(stop);
+        return heights;
     });
 }
 
@@ -225,8 +233,7 @@ NativeInstalledMap::SampleTerrainClassesAsync(int resolution, float originXMeter
     RequireInRange(sizeXMeters >= 0, "sizeXMeters");
     RequireInRange(sizeZMeters >= 0, "sizeZMeters");
     return engine.Tasks().Run([=, this](const std::stop_token& stop) {
-        const auto grid = SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters);
-        auto classes = WithPackage([&](const auto& map) { return map.SampleTerrainClassGrid(grid); });
+        auto classes = SampleTerrainClasses(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters);
         engine::ThrowIfCancelled(stop);
         return classes;
     });
@@ -256,6 +263,12 @@ std::int64_t NativeInstalledMap::MetersToMillimeters(float meters) {
 std::shared_ptr<NativeInstalledMap::Mount> NativeInstalledMap::CurrentMount() const {
     const std::scoped_lock lock(sync);
     return mount;
+}
+
+std::shared_ptr<const NativeInstalledMap::Mount> NativeInstalledMap::RequireMount() const {
+    if (auto current = CurrentMount())
+        return current;
+    throw base::InvalidOperation(NotMounted);
 }
 
 }  // namespace quarne::content

@@ -25,7 +25,7 @@ struct MapWorldSample {
 
 /// Service: the one way to the installed map, in metres. Any thread may call it.
 ///
-/// One lock serialises the samplers, so a point sample waits for a grid that is being sampled in the background.
+/// Grids of heights and classes are sampled outside the lock, so that a frame's point sample never waits for one.
 /// Grids come row by row along Z. The `Try` operations never raise: without a map, outside it or on a damaged tile
 /// they find nothing. Cancel a background task by dropping it.
 class NativeInstalledMap {
@@ -60,6 +60,11 @@ public:
     std::vector<NativeWorldObject> QueryWorldObjects(float minX, float minZ, float maxX, float maxZ) const;
 
     /// `resolution` squared heights, from 0 at the map's lowest height to 1 at its highest.
+    /// These four raise `InvalidOperation` when nothing is mounted. The first two take milliseconds.
+    std::vector<float> SampleNormalizedHeights(int resolution, float originXMeters, float originZMeters,
+                                               float sizeXMeters, float sizeZMeters) const;
+    std::vector<std::uint8_t> SampleTerrainClasses(int resolution, float originXMeters, float originZMeters,
+                                                   float sizeXMeters, float sizeZMeters) const;
     engine::Task<std::vector<float>> SampleNormalizedHeightsAsync(int resolution, float originXMeters,
                                                                   float originZMeters, float sizeXMeters,
                                                                   float sizeZMeters) const;
@@ -81,12 +86,13 @@ private:
     struct Mount;
 
     std::shared_ptr<Mount> CurrentMount() const;
+    std::shared_ptr<const Mount> RequireMount() const;
     auto WithPackage(auto&& use) const;
     auto TryWithPackage(auto&& use) const;
 
     engine::Engine& engine;
     mutable std::mutex sync;
-    /// Streaming tasks share it, so a replaced package closes when the last of them ends.
+    /// Background tasks share it, so a replaced package closes when the last of them ends.
     std::shared_ptr<Mount> mount;
 };
 

@@ -11,7 +11,7 @@ namespace quarne::content {
 
 /// The binding to one map package that the library has open. A failing call raises `InvalidOperation`.
 ///
-/// One thread may sample while another streams, but two must not call `UpdateStreaming` at once.
+/// Any number of threads may sample while another streams, but two must not call `UpdateStreaming` at once.
 class NativeMapPackage {
 public:
     /// The package version that the client declares to the revision gate.
