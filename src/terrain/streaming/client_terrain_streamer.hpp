@@ -89,16 +89,13 @@ private:
     void OnDestroy() override;
     void OnUpdate() override;
 
-    void AdoptSettings(StreamedWorld& world);
+    void AdoptSettings();
     void ConfigureFarTerrainRing();
     void DestroyFarTerrainRing();
     void StopWork();
 
-    void Recenter(ChunkCoordinate center);
     void RecycleDistantChunks();
     void RebuildPendingArea();
-    void EnqueueArea();
-    bool TryRefreshLod(ChunkCoordinate coordinate);
 
     bool HasWork() const { return !pending.empty() || heightJobs.Count() > 0; }
     void EnsureWorker();
@@ -107,6 +104,7 @@ private:
     void Finish(ChunkJob job);
     void ApplyChunk(ChunkCoordinate coordinate, engine::Asset<engine::HeightField> heights,
                     engine::Asset<engine::AlphaMap> surfaces);
+    void JoinNeighbors(ChunkCoordinate coordinate);
 
     StreamingArea Area() const { return {settings, currentCenter, prefetchDirection}; }
     engine::SceneObject& ChunkParent() const;

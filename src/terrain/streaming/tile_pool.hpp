@@ -16,10 +16,12 @@ class TilePool {
 public:
     /// The tile that has waited longest, or else a new one. Its object is inactive.
     engine::TerrainTile& Acquire(engine::SceneObject& parent);
+    /// Switches a filled tile on. It can be stood on in the same frame.
+    static void Show(engine::TerrainTile& tile);
+
     /// Both do nothing without a tile.
     void Recycle(engine::TerrainTile* tile);
     static void Destroy(engine::TerrainTile* tile);
-
     void DestroyAll();
 
 private:
