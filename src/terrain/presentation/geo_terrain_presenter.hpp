@@ -21,6 +21,7 @@ class TerrainTile;
 namespace quarne::terrain {
 
 class ClientTerrainStreamer;
+class IWaterSurfaceProvider;
 struct TerrainGenerationProfile;
 struct WaterProfile;
 class WorldWaterSystem;
@@ -97,11 +98,12 @@ private:
     void ListenToLoader();
     engine::Routine Build(Package package);
     void RequireValidRegistry() const;
-    /// Both give the package to report.
-    engine::RoutineOf<Package> BuildStreamingTerrain(Package package);
+    engine::Routine BuildStreamingTerrain(Package package);
+    /// Gives the package to report, whose default spawn may have been put on the ground.
     engine::RoutineOf<Package> BuildSingleTerrain(Package package);
     void SetupWater();
     engine::Asset<WaterProfile> ResolveWaterProfile() const;
+    std::shared_ptr<const IWaterSurfaceProvider> MakeLevelProvider(const engine::Asset<WaterProfile>& profile) const;
     void Fail(const std::exception& error);
 
     std::int32_t SeedOf(const content::GeoPackage& package) const;
@@ -121,7 +123,6 @@ private:
     /// The tile of the single-terrain branch, which no streamer owns.
     engine::Handle<engine::TerrainTile> singleTerrain;
     Package currentPackage;
-    engine::RoutineHandle buildRoutine;
 };
 
 }  // namespace quarne::terrain

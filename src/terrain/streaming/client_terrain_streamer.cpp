@@ -4,6 +4,7 @@
 #include "content/map/native_installed_map.hpp"
 #include "engine/landscape/terrain_tile.hpp"
 #include "engine/physics/terrain_collider.hpp"
+#include "engine/render/atmosphere.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "terrain/generation/procedural_terrain_generator.hpp"
 #include "terrain/generation/terrain_generation_profile.hpp"
@@ -56,6 +57,7 @@ void ClientTerrainStreamer::Configure(StreamedWorld world) {
     const TerrainGenerationSnapshot snapshot(bound.Package->Manifest, bound.GenerationProfile, bound.GenerationSeed);
     source = std::make_shared<ChunkSource>(map, GridOf(map, snapshot, settings.chunkSize), snapshot, std::move(layers));
     ConfigureFarTerrainRing();
+    FitFog();
 
     lastTargetPosition = bound.FollowTarget ? bound.FollowTarget->Position() : engine::Vec3(0);
     prefetchDirection = {};
@@ -100,6 +102,14 @@ void ClientTerrainStreamer::DestroyFarTerrainRing() {
         farTerrainRing->Object().Destroy();
 }
 
+/// Ends the view where the ground may end, wherever in its chunk the target stands.
+void ClientTerrainStreamer::FitFog() {
+    int reach = std::max(1, settings.visibleRadius);
+    if (const auto* far = farTerrainRing ? &farTerrainRing->RingSettings() : nullptr; far && far->enabled)
+        reach = std::max(reach, far->outerRadiusChunks - far->recenterStepChunks);
+    Service<engine::Atmosphere>().FogDistance = static_cast<float>(reach) * source->Grid.ChunkSize;
+}
+
 engine::Routine ClientTerrainStreamer::BuildInitialArea(engine::Vec3 worldPosition) {
     if (!configured)
         throw base::InvalidOperation("ClientTerrainStreamer is not configured.");
@@ -139,6 +149,7 @@ void ClientTerrainStreamer::RefreshDetailLevels() {
     settings.NormalizeLodSettings();
     if (farTerrainRing)
         farTerrainRing->RefreshSettings();
+    FitFog();
     RebuildPendingArea();
 }
 

@@ -92,6 +92,7 @@ private:
     void AdoptSettings();
     void ConfigureFarTerrainRing();
     void DestroyFarTerrainRing();
+    void FitFog();
     void StopWork();
 
     void RecycleDistantChunks();
