@@ -202,14 +202,18 @@ std::vector<NativeWorldObject> NativeInstalledMap::QueryWorldObjects(float minX,
     });
 }
 
-std::vector<float> NativeInstalledMap::SampleNormalizedHeights(int resolution, float originXMeters, float originZMeters, float sizeXMeters, float sizeZMeters) const {
+std::vector<float> NativeInstalledMap::SampleNormalizedHeights(int resolution, float originXMeters, float originZMeters,
+                                                               float sizeXMeters, float sizeZMeters) const {
     const auto sampled = RequireMount();
     const auto grid = SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters);
     return Normalize(sampled->Package.SampleHeightGridMillimeters(grid), sampled->Package.Metadata());
 }
 
-std::vector<std::uint8_t> NativeInstalledMap::SampleTerrainClasses(int resolution, float originXMeters, float originZMeters, float sizeXMeters, float sizeZMeters) const {
-    return RequireMount()->Package.SampleTerrainClassGrid(SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters));
+std::vector<std::uint8_t> NativeInstalledMap::SampleTerrainClasses(int resolution, float originXMeters,
+                                                                   float originZMeters, float sizeXMeters,
+                                                                   float sizeZMeters) const {
+    return RequireMount()->Package.SampleTerrainClassGrid(
+        SquareGrid(resolution, originXMeters, originZMeters, sizeXMeters, sizeZMeters));
 }
 
 engine::Task<std::vector<float>> NativeInstalledMap::SampleNormalizedHeightsAsync(int resolution, float originXMeters,

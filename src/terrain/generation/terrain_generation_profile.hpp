@@ -23,7 +23,9 @@ struct TerrainGenerationProfile {
     TerrainStreamingSettings streaming;
     engine::Asset<WaterProfile> water;
 
-    std::int32_t ResolveSeed(std::int32_t fallbackSeed) const { return seedOverride != 0 ? seedOverride : fallbackSeed; }
+    std::int32_t ResolveSeed(std::int32_t fallbackSeed) const {
+        return seedOverride != 0 ? seedOverride : fallbackSeed;
+    }
     const ProceduralTerrainProfile& GetGenerationProfile() const { return generation; }
     TerrainStreamingSettings CreateStreamingSettingsCopy() const { return streaming; }
 

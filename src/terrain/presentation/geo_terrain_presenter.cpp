@@ -54,7 +54,8 @@ void GeoTerrainPresenter::Configure(content::GeoPackageLoader* loader,
 void GeoTerrainPresenter::ListenToLoader() {
     packageSubscription = {};
     if (packageLoader && IsActiveAndEnabled())
-        packageSubscription = packageLoader->Loaded.Subscribe([this](const Package& loaded) { OnPackageLoaded(loaded); });
+        packageSubscription =
+            packageLoader->Loaded.Subscribe([this](const Package& loaded) { OnPackageLoaded(loaded); });
 }
 
 void GeoTerrainPresenter::OnDisable() {
@@ -125,13 +126,14 @@ engine::Routine GeoTerrainPresenter::BuildStreamingTerrain(Package package) {
 
 engine::RoutineOf<Package> GeoTerrainPresenter::BuildSingleTerrain(Package package) {
     const auto terrain = co_await SingleTerrain::Prepare(
-        GetEngine(), {.Package = package,
-                      .SurfaceRegistry = surfaceRegistry,
-                      .HeightmapResolution = heightmapResolution,
-                      .AlphamapResolution = alphamapResolution,
-                      .Profile = Options.useProceduralClientTerrain ? std::optional(Options.proceduralProfile) : std::nullopt,
-                      .Seed = SeedOf(*package),
-                      .RowsPerFrame = Options.rowsPerFrame});
+        GetEngine(),
+        {.Package = package,
+         .SurfaceRegistry = surfaceRegistry,
+         .HeightmapResolution = heightmapResolution,
+         .AlphamapResolution = alphamapResolution,
+         .Profile = Options.useProceduralClientTerrain ? std::optional(Options.proceduralProfile) : std::nullopt,
+         .Seed = SeedOf(*package),
+         .RowsPerFrame = Options.rowsPerFrame});
     if (Options.replaceExistingTerrain)
         DestroyGeneratedTerrain();
     generatedTerrain = singleTerrain = terrain.Show(TerrainParent(), terrainMaterial);

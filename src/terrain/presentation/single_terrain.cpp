@@ -86,16 +86,17 @@ engine::RoutineOf<SingleTerrain> SingleTerrain::Prepare(engine::Engine& engine, 
                                                       recipe.Seed, recipe.RowsPerFrame);
         base::LogInfo("Client procedural terrain generated: seed={0}, resolution={1}.", recipe.Seed, resolution);
     }
-    terrain.Heights = co_await ResultOf(pool.Run([heights = std::move(heights), resolution, size](const std::stop_token&) mutable {
-        return std::make_shared<engine::HeightField>(resolution, std::move(heights), size);
-    }));
+    terrain.Heights =
+        co_await ResultOf(pool.Run([heights = std::move(heights), resolution, size](const std::stop_token&) mutable {
+            return std::make_shared<engine::HeightField>(resolution, std::move(heights), size);
+        }));
 
     auto layers = RequireTerrainLayers(*recipe.SurfaceRegistry, *recipe.Package);
     auto classes = co_await ResultOf(engine.Service<content::NativeInstalledMap>().SampleTerrainClassesAsync(
         alpha, bounds.Min.x, bounds.Min.z, size.x, size.z));
-    terrain.Surfaces = co_await ResultOf(pool.Run([classes = std::move(classes), alpha, layers = std::move(layers)](const std::stop_token&) {
-        return PaintSurfaces(classes, alpha, layers);
-    }));
+    terrain.Surfaces =
+        co_await ResultOf(pool.Run([classes = std::move(classes), alpha, layers = std::move(layers)](
+                                       const std::stop_token&) { return PaintSurfaces(classes, alpha, layers); }));
     co_return terrain;
 }
 

@@ -13,9 +13,10 @@ namespace {
 engine::Asset<engine::HeightField> MakeHeights(const ChunkSource& source, engine::Vec3 origin, int resolution,
                                                const std::stop_token& stop) {
     const float size = source.Grid.ChunkSize;
-    auto heights = source.Grid.IsBounded ? source.Map.SampleNormalizedHeights(resolution, origin.x, origin.z, size, size)
-                                         : ProceduralTerrainGenerator::GenerateChunkData(source.Snapshot, resolution,
-                                                                                         origin.x, origin.z, size, stop);
+    auto heights = source.Grid.IsBounded
+                       ? source.Map.SampleNormalizedHeights(resolution, origin.x, origin.z, size, size)
+                       : ProceduralTerrainGenerator::GenerateChunkData(source.Snapshot, resolution, origin.x, origin.z,
+                                                                       size, stop);
     engine::ThrowIfCancelled(stop);
     return std::make_shared<engine::HeightField>(resolution, std::move(heights), source.Grid.ChunkExtent());
 }

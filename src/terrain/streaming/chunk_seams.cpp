@@ -67,7 +67,8 @@ Report Measure(const ActiveChunks& chunks, float verticalRange, float toleranceM
             const auto* neighbor = Find(chunks, NeighborOf(coordinate, side));
             if (!neighbor)
                 continue;
-            const float error = verticalRange * LargestDifference(chunk.ReadEdge(side), neighbor->ReadEdge(Opposite(side)));
+            const float error =
+                verticalRange * LargestDifference(chunk.ReadEdge(side), neighbor->ReadEdge(Opposite(side)));
             report.MaxErrorMeters = std::max(report.MaxErrorMeters, error);
             report.MismatchCount += error > toleranceMeters ? 1 : 0;
         }

@@ -260,7 +260,8 @@ void ClientTerrainStreamer::Finish(ChunkJob job) {
         return;
     } catch (const std::exception& error) {
         const auto message =
-            heights ? error.what() : base::Format("Terrain chunk {0} generation failed: {1}", ToString(job.Coordinate), error.what());
+            heights ? error.what()
+                    : base::Format("Terrain chunk {0} generation failed: {1}", ToString(job.Coordinate), error.what());
         base::LogError(message);
         Failed.Raise(message);
     }

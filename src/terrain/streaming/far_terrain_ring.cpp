@@ -133,8 +133,10 @@ void FarTerrainRing::StartJobs() {
         build->Pending.pop_front();
         const auto [corner, size] = region.Area;
         const int resolution = NormalizeResolution(settings.heightmapResolution);
-        build->Running.emplace_back(region, resolution,
-                                    ProceduralTerrainGenerator::GenerateRegionAsync(GetEngine().Tasks(), world->Snapshot, resolution, corner.x, corner.y, size.x, size.y));
+        build->Running.emplace_back(
+            region, resolution,
+            ProceduralTerrainGenerator::GenerateRegionAsync(GetEngine().Tasks(), world->Snapshot, resolution, corner.x,
+                                                            corner.y, size.x, size.y));
     }
 }
 
