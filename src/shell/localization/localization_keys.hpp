@@ -117,6 +117,7 @@ inline constexpr struct DialogKeys {
 
 /// Each is named after its key, and they are sorted by it.
 inline constexpr struct ExtendedKeys {
+    Key AuthAccountBlocked = "auth.account_blocked";
     Key AuthAccountCreated = "auth.account_created";
     Key AuthClientIncompatible = "auth.client_incompatible";
     Key AuthConnectFailed = "auth.connect_failed";
@@ -125,6 +126,7 @@ inline constexpr struct ExtendedKeys {
     Key AuthConnectionLost = "auth.connection_lost";
     Key AuthConnectionLostReason = "auth.connection_lost_reason";
     Key AuthConnectionLostTitle = "auth.connection_lost_title";
+    Key AuthContentOutdated = "auth.content_outdated";
     Key AuthEnterLogin = "auth.enter_login";
     Key AuthEnterPassword = "auth.enter_password";
     Key AuthInvalidCredentials = "auth.invalid_credentials";
@@ -132,7 +134,9 @@ inline constexpr struct ExtendedKeys {
     Key AuthLoginExists = "auth.login_exists";
     Key AuthLoginFailed = "auth.login_failed";
     Key AuthLoginTooLong = "auth.login_too_long";
+    Key AuthNoAnswer = "auth.no_answer";
     Key AuthOperationCancelled = "auth.operation_cancelled";
+    Key AuthPasswordRefused = "auth.password_refused";
     Key AuthPasswordTooLong = "auth.password_too_long";
     Key AuthReconnecting = "auth.reconnecting";
     Key AuthRegistrationDescription = "auth.registration.description";
@@ -151,6 +155,7 @@ inline constexpr struct ExtendedKeys {
     Key AuthSessionInactive = "auth.session_inactive";
     Key AuthSettingsLoadFailed = "auth.settings_load_failed";
     Key AuthSignedIn = "auth.signed_in";
+    Key AuthTooManyAttempts = "auth.too_many_attempts";
     Key AuthUnknownConnectionError = "auth.unknown_connection_error";
     Key AuthWorldCreationFailed = "auth.world_creation_failed";
 
@@ -167,11 +172,15 @@ inline constexpr struct ExtendedKeys {
     Key CharacterInvalidCreationResponse = "character.invalid_creation_response";
     Key CharacterNameHint = "character.name_hint";
     Key CharacterNameInvalid = "character.name_invalid";
+    Key CharacterNameRefused = "character.name_refused";
+    Key CharacterNameTaken = "character.name_taken";
     Key CharacterSelectDescription = "character.select_description";
     Key CharacterSelected = "character.selected";
     Key CharacterSelectionCancelled = "character.selection_cancelled";
     Key CharacterServerCreationFailed = "character.server_creation_failed";
     Key CharacterServerMissingCharacter = "character.server_missing_character";
+    Key CharacterSlotsFull = "character.slots_full";
+    Key CharacterUnavailable = "character.unavailable";
 
     Key CommonOk = "common.ok";
     Key CommonUnknown = "common.unknown";
