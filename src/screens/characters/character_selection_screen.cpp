@@ -32,13 +32,15 @@ bool IsValidName(std::string_view name) {
 
 }  // namespace
 
-engine::Handle<CharacterSelectionScreen>
-CharacterSelectionScreen::Show(engine::Engine& engine, shell::IClientScreenHost* screenHost,
-                               ports::IClientSessionPort* session, std::vector<CharacterSummary> characters,
-                               Callbacks callbacks) {
+engine::Handle<CharacterSelectionScreen> CharacterSelectionScreen::Show(engine::Engine& engine,
+                                                                        shell::IClientScreenHost* screenHost,
+                                                                        ports::IClientSessionPort* session,
+                                                                        std::vector<CharacterSummary> characters,
+                                                                        Callbacks callbacks) {
     auto& screen = engine.GetScene().CreatePersistent("CharacterSelectionScreen").Add<CharacterSelectionScreen>();
     if (screenHost)
-        screen.screenLease = screenHost->AttachPrimary(shell::ClientPrimaryScreenState::CharacterSelection, screen.Object());
+        screen.screenLease =
+            screenHost->AttachPrimary(shell::ClientPrimaryScreenState::CharacterSelection, screen.Object());
     if (!screen.IsAlive())
         return {};
 
@@ -122,7 +124,8 @@ void CharacterSelectionScreen::SubmitCreate() {
     };
     const Failed failed = [screen](const std::string& error) {
         if (screen)
-            screen->EndRequestWithFailure(base::IsBlank(error) ? screen->Localized(Keys.CharacterCreationFailed) : error);
+            screen->EndRequestWithFailure(base::IsBlank(error) ? screen->Localized(Keys.CharacterCreationFailed)
+                                                               : error);
     };
     StartRequest(Keys.CharacterCreating, [&] { actions.Create(name, created, failed); });
 }
