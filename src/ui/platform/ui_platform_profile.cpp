@@ -26,7 +26,7 @@ constexpr UiPlatformProfile DesktopProfile{
     .ReferenceResolution = {1600, 900},
     .MatchWidthOrHeight = 1,
     .PauseMenuSize = {500, 620},
-    .SettingsMenuSize = {1320, 800},
+    .SettingsMenuSize = {1320, 816},
     .ModalMargin = 32,
     .ButtonHeight = 56,
     .BodyFontSize = 18,

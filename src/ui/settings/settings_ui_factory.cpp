@@ -30,8 +30,8 @@ constexpr WidgetTints ButtonTints{.Highlighted{1.16f, 1.16f, 1.16f, 1},
                                   .Selected{1.16f, 1.16f, 1.16f, 1},
                                   .Disabled{0.35f, 0.35f, 0.35f, 0.6f}};
 
-constexpr float MinimumLabelWidth = 290;
-constexpr float MinimumToggleLabelWidth = 360;
+constexpr float LabelWidth = 290;
+constexpr float ToggleLabelWidth = 360;
 
 std::string NameOf(std::string_view text, std::string_view kind) {
     return std::string(text).append(kind);
@@ -50,9 +50,14 @@ SceneObject& MakeRow(SceneObject& row, Insets padding, float spacing, float heig
     return row;
 }
 
-SceneObject& CreateLabelledRow(SceneObject& parent, std::string_view label, float height, float minimumLabelWidth) {
+/// On a narrow screen a row's label and control give way, so that the row stays inside its page.
+void SetYieldingWidth(SceneObject& target, float width) {
+    RectOf(target).Request({.Width = width, .MinWidth = width / 2});
+}
+
+SceneObject& CreateLabelledRow(SceneObject& parent, std::string_view label, float height, float labelWidth) {
     auto& row = CreateSettingRow(parent, NameOf(label, "Row"), height);
-    SetMinimumWidth(AddRowLabel(row, label).Object(), minimumLabelWidth);
+    SetYieldingWidth(AddRowLabel(row, label).Object(), labelWidth);
     return row;
 }
 
@@ -181,18 +186,19 @@ SliderRow AddSlider(SceneObject& parent, std::string_view label, float minimum, 
     auto& row = CreateSettingRow(parent, NameOf(label, "Row"), 68);
     auto& labelBlock =
         row.AddChild<VerticalLayout>("LabelBlock", StackStyle{.Spacing = 2, .Align = Align::Left, .ExpandWidth = true});
-    labelBlock.GetRect().Request({.MinWidth = MinimumLabelWidth, .FlexibleWidth = 1});
+    SetYieldingWidth(labelBlock.Object(), LabelWidth);
+    SetFlexible(labelBlock.Object(), 1);
     SetHeight(AddRowLabel(labelBlock.Object(), label).Object(), 24);
 
     auto& slider = row.AddChild<Slider>(NameOf(label, "Slider"), SliderStyle{.HandleSize = Vec2(18, 30)});
     slider.SetRange(minimum, maximum);
-    SetWidth(slider.Object(), 310);
+    SetYieldingWidth(slider.Object(), 310);
     StyleSlider(slider);
     return {slider, AddValueBadge(row, label)};
 }
 
 Dropdown& AddDropdown(SceneObject& parent, std::string_view label, std::vector<std::string> optionKeys) {
-    auto& row = CreateLabelledRow(parent, label, 66, MinimumLabelWidth);
+    auto& row = CreateLabelledRow(parent, label, 66, LabelWidth);
     auto& dropdown = row.AddChild<Dropdown>(NameOf(label, "Dropdown"),
                                             DropdownStyle{.ListColor = ListColor,
                                                           .Label = {.Size = 15, .Color = TextPrimary, .Wrap = false},
@@ -200,14 +206,14 @@ Dropdown& AddDropdown(SceneObject& parent, std::string_view label, std::vector<s
                                                           .ItemHeight = 42,
                                                           .MaxListHeight = 260});
     shell::GameLocalizationUi::Bind(dropdown, std::move(optionKeys));
-    SetWidth(dropdown.Object(), 350);
+    SetYieldingWidth(dropdown.Object(), 350);
     StyleDropdown(dropdown);
     dropdown.Object().Add<SettingsDropdownPositioner>().Initialize(dropdown);
     return dropdown;
 }
 
 Toggle& AddToggle(SceneObject& parent, std::string_view label) {
-    auto& row = CreateLabelledRow(parent, label, 60, MinimumToggleLabelWidth);
+    auto& row = CreateLabelledRow(parent, label, 60, ToggleLabelWidth);
     auto& toggle = row.AddChild<Toggle>(NameOf(label, "Toggle"), ToggleStyle{.BoxSize{52, 30}, .MarkSize{40, 18}});
     SetWidth(toggle.Object(), 58);
     StyleToggle(toggle);
@@ -216,6 +222,7 @@ Toggle& AddToggle(SceneObject& parent, std::string_view label) {
 
 void StyleSlider(Slider& slider) {
     slider.Track().SetColor(TrackColor);
+    AddOutline(slider.Track(), ControlOutline);
     slider.FillImage().SetColor(AccentColor);
     slider.HandleImage().SetColor(TextPrimary);
     AddShadow(slider.HandleImage(), 0.5f, {0, -2});

@@ -168,6 +168,7 @@ void DesktopControlsScreen::BuildViewport() {
 }
 
 void DesktopControlsScreen::BuildTab(DeviceTab tab, bool preserveSelection) {
+    player::KeyRebindCapture::Cancel(GetEngine());  // Also one of the page that this screen covers.
     activeTab = tab;
     builtWithGamepad = Service<Input>().HasGamepad();
     for (std::size_t index = 0; index < tabButtons.size(); ++index) {

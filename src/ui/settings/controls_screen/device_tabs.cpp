@@ -87,8 +87,9 @@ void AddGamepadBindings(const SettingsForm& tab, engine::Handle<engine::PlayerIn
         BindingRow::RefreshAll(card);
         changed();
     };
-    Factory::SetWidth(Factory::AddButton(card, Extended.SettingsDesktopControlsGamepadResetAll, resetAll, 46).Object(),
-                      280);
+    auto& lastRow = Factory::CreateRow(card, "ResetRow", 50);
+    auto& reset = Factory::AddButton(lastRow, Extended.SettingsDesktopControlsGamepadResetAll, resetAll, 46);
+    Factory::SetWidth(reset.Object(), 280);
 }
 
 }  // namespace
