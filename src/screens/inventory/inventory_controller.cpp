@@ -9,8 +9,6 @@
 #include "screens/inventory/inventory_window.hpp"
 #include "ui/router/ui_screen_router.hpp"
 
-#include <algorithm>
-
 namespace quarne::screens {
 namespace {
 
@@ -163,8 +161,9 @@ void InventoryController::Split(std::uint16_t slot) {
 }
 
 std::optional<std::uint16_t> InventoryController::FirstFreeSlotOnPage() const {
-    const int end = std::min<int>(runtime->InventoryState().SlotsTotal, window->FirstShownSlot() + PageSize);
-    for (auto slot = window->FirstShownSlot(); slot < end; ++slot) {
+    const auto first = window->FirstShownSlot();
+    const auto total = runtime->InventoryState().SlotsTotal;
+    for (auto slot = first; slot < total && slot - first < PageSize; ++slot) {
         if (!runtime->TryGetInventoryItem(slot))
             return slot;
     }

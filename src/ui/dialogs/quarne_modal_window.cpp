@@ -22,8 +22,8 @@ void QuarneModalWindow::BuildHeader() {
     engine::RectOf(header).Request({.Height = 46, .MinHeight = 46});
     header.Add<engine::HorizontalLayout>(engine::StackStyle{.Spacing = 8, .ExpandHeight = true});
 
-    titleText = header.AddChild<engine::Text>("Title", "",
-                                              engine::TextStyle{.Size = 24, .Bold = true, .Color = QuarneUiTheme::Text});
+    titleText = header.AddChild<engine::Text>(
+        "Title", "", engine::TextStyle{.Size = 24, .Bold = true, .Color = QuarneUiTheme::Text});
     titleText->GetRect().Request({.FlexibleWidth = 1});
 
     auto& close = header.AddChild<QuarneIconButton>("Close");
