@@ -65,8 +65,7 @@ void SpawnSurfaceCheck::ChoosePlace(const content::GeoManifest& manifest) {
     }
 
     const auto& [low, high] = tileBounds;
-    const bool isInside = place.x >= low.x && place.x <= high.x && place.y >= low.z && place.y <= high.z;
-    if (!isInside)
+    if (!tile->Covers({place.x, 0, place.y}))
         throw base::InvalidOperation(Format("Spawn/probe point ({0:0.###}, {1:0.###}) is outside the current Terrain "
                                             "chunk [{2:0.###}..{3:0.###}] x [{4:0.###}..{5:0.###}].",
                                             place.x, place.y, low.x, high.x, low.z, high.z));

@@ -17,6 +17,11 @@ void TerrainTile::SetHeights(Asset<HeightField> value) {
     HeightsChanged.Raise();
 }
 
+bool TerrainTile::Covers(Vec3 worldPosition) const {
+    const Vec3 local = worldPosition - Object().Position();
+    return heights && local.x >= 0 && local.x <= Size().x && local.z >= 0 && local.z <= Size().z;
+}
+
 float TerrainTile::SampleHeight(Vec3 worldPosition) const {
     const Vec3 local = worldPosition - Object().Position();
     return heights ? heights->Interpolate({local.x, local.z}) : 0;

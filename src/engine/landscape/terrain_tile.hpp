@@ -44,6 +44,8 @@ public:
     bool DrawFoliage = false;
 
     Vec3 Size() const { return heights ? heights->Size() : Vec3(0); }
+    /// Whether the point lies over or under the tile, its borders included.
+    bool Covers(Vec3 worldPosition) const;
     /// The ground's height above the tile's origin, under a point of the world. 0 without heights.
     float SampleHeight(Vec3 worldPosition) const;
 
