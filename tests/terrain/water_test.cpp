@@ -21,8 +21,10 @@ struct Pond {
         : Swimmer(engine.Create()), Water(engine.Create().Add<WorldWaterSystem>()),
           Profile(WaterProfile::CreateRuntimeDefault(baseLevel)) {}
 
-    void Fill(std::shared_ptr<const IWaterSurfaceProvider> provider = {}, engine::Asset<engine::Material> material = {}) {
-        Water.Configure(Swimmer, nullptr, std::move(material), ProfileWaterDefinitionSource(Profile), std::move(provider));
+    void Fill(std::shared_ptr<const IWaterSurfaceProvider> provider = {},
+              engine::Asset<engine::Material> material = {}) {
+        Water.Configure(Swimmer, nullptr, std::move(material), ProfileWaterDefinitionSource(Profile),
+                        std::move(provider));
     }
 
     void FillFrom(const native::MapSource& source) {
@@ -40,7 +42,8 @@ struct Pond {
 
 TEST(WaterProfile, IsBroughtWithinSoundLimits) {
     const auto definition =
-        WaterProfile{.ChunkSize = 10, .VisibleRadius = 0, .MeshResolution = 64, .MovementCheckInterval = 0}.CreateSnapshot();
+        WaterProfile{.ChunkSize = 10, .VisibleRadius = 0, .MeshResolution = 64, .MovementCheckInterval = 0}
+            .CreateSnapshot();
     EXPECT_EQ(std::tuple(definition.ChunkSize, definition.VisibleRadius, definition.MeshResolution,
                          definition.MovementCheckInterval),
               std::tuple(32.0f, 1, 32, 0.05f));

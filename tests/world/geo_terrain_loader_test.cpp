@@ -116,7 +116,8 @@ TEST(GeoTerrainLoader, EveryFailureIsReportedOnceAndARetryRecovers) {
          },
          "canonical map не содержит точку (-5, 384). Сервер"},
         {TerrainBuilt, [](auto&, auto& tile) { Raise(tile, 0.2f); }, "terrainY=8.200, canonicalY=8, delta=0.2 m."},
-        {Probing, [](auto&, auto& tile) { Raise(tile, 3); }, "за 0.2 сек. Последнее попадание: (384.00, 11.00, 384.00)."},
+        {Probing, [](auto&, auto& tile) { Raise(tile, 3); },
+         "за 0.2 сек. Последнее попадание: (384.00, 11.00, 384.00)."},
         {Probing, [](auto&, auto& tile) { tile.Object().SetActive(false); }, "под точкой появления за 0.2 сек."},
         {Probing, [](auto& world, auto&) { world.Presenter().Failed.Raise("No."); }, "Ошибка построения Terrain: No."},
     };
