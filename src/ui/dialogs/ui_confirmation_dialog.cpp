@@ -103,6 +103,8 @@ void UiConfirmationDialog::BuildContents(engine::SceneObject& panel) {
     auto& actions = SettingsUiFactory::CreateRow(panel, "Actions", height);
     cancelButton = SettingsUiFactory::AddButton(actions, Keys::Common.Cancel, [this] { Cancel(); }, height).Object();
     SettingsUiFactory::AddButton(actions, Keys::Common.Confirm, [this] { Confirm(); }, height);
+    for (auto* button : actions.Children())
+        SettingsUiFactory::SetFlexible(*button, 1);
 }
 
 }  // namespace quarne::ui
