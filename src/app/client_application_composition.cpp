@@ -24,7 +24,9 @@ using shell::ClientMemoryCleanupReason;
 
 /// What needs no session.
 struct ClientApplicationComposition::Graph {
-    explicit Graph(engine::Engine& engine) : ClientConfiguration(engine), World(std::make_shared<RuntimeWorldApplicationPort>(engine)), ContentConfiguration(engine) {}
+    explicit Graph(engine::Engine& engine)
+        : ClientConfiguration(engine), World(std::make_shared<RuntimeWorldApplicationPort>(engine)),
+          ContentConfiguration(engine) {}
 
     shell::CompositionClientConfigurationProvider ClientConfiguration;
     std::shared_ptr<RuntimeWorldApplicationPort> World;
@@ -34,8 +36,9 @@ struct ClientApplicationComposition::Graph {
 /// Built in this order, which is also the order in which they hear the session's events.
 struct ClientApplicationComposition::RuntimeFeatures {
     RuntimeFeatures(engine::Engine& engine, ports::ClientRuntimePortBundle bundle, RuntimeWorldApplicationPort& world)
-        : Ports(std::move(bundle)), Memory(engine), Screens(Memory), Flow(engine, *Ports.Session, world, Screens, Memory),
-          Startup(engine, Flow), Lifetime(engine, *Ports.Session, *Ports.World) {}
+        : Ports(std::move(bundle)), Memory(engine), Screens(Memory),
+          Flow(engine, *Ports.Session, world, Screens, Memory), Startup(engine, Flow),
+          Lifetime(engine, *Ports.Session, *Ports.World) {}
 
     ports::ClientRuntimePortBundle Ports;
     shell::ClientMemoryCleanupCoordinator Memory;

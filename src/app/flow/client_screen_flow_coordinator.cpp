@@ -19,7 +19,8 @@ ClientScreenFlowCoordinator::ClientScreenFlowCoordinator(engine::Engine& owner, 
                                                          ports::IRuntimeWorldApplicationPort& worldPort,
                                                          shell::ClientPrimaryScreenHost& screenHost,
                                                          shell::IClientMemoryCleanupService& memoryCleanup)
-    : engine(owner), session(sessionPort), world(worldPort), host(screenHost), memory(memoryCleanup), creation(session) {
+    : engine(owner), session(sessionPort), world(worldPort), host(screenHost), memory(memoryCleanup),
+      creation(session) {
     subscriptions += session.CharactersReceived().Subscribe([this](const auto& list) { ShowCharacters(list); });
     subscriptions += session.CharacterActivated().Subscribe([this](const auto&) { ShowWorldLoading(); });
     subscriptions += session.CharacterReleased().Subscribe([this](const auto&) { ReturnToLogin(); });
@@ -69,7 +70,8 @@ void ClientScreenFlowCoordinator::LeaveWorld() {
 void ClientScreenFlowCoordinator::ShowCharacters(const protocol::CharacterListResult& list) {
     CloseLayers();
     TransitionTo(ClientPrimaryScreenState::CharacterSelection);
-    screens::CharacterSelectionScreen::Show(engine, &host, &session, list.Characters,
+    screens::CharacterSelectionScreen::Show(
+        engine, &host, &session, list.Characters,
         {.Selected = [this](std::uint64_t characterId) { session.SelectCharacter(characterId); },
          .Cancelled = [this] { ReturnToLogin(); },
          .Create = std::bind_front(&CharacterCreation::Start, &creation)});

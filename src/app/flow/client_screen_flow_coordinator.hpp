@@ -24,7 +24,8 @@ namespace quarne::app {
 class ClientScreenFlowCoordinator {
 public:
     ClientScreenFlowCoordinator(engine::Engine& owner, ports::IClientSessionPort& sessionPort,
-                                ports::IRuntimeWorldApplicationPort& worldPort, shell::ClientPrimaryScreenHost& screenHost,
+                                ports::IRuntimeWorldApplicationPort& worldPort,
+                                shell::ClientPrimaryScreenHost& screenHost,
                                 shell::IClientMemoryCleanupService& memoryCleanup);
     ~ClientScreenFlowCoordinator();
 

@@ -77,7 +77,8 @@ int RunClient(int argumentCount, const char* const* arguments, engine::DeviceKin
     const std::string_view program = device == engine::DeviceKind::Phone ? "quarne-phone" : "quarne";
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        const auto launch = ReadCommandLine({arguments + std::min(argumentCount, 1), arguments + argumentCount}, program);
+        const auto launch =
+            ReadCommandLine({arguments + std::min(argumentCount, 1), arguments + argumentCount}, program);
         if (launch.Answer.empty())
             Play(launch, device);
         else

@@ -51,7 +51,8 @@ SceneObject& EnsureMainCamera(engine::Engine& engine, const shell::ClientComposi
 SceneObject& EnsureFollowCamera(engine::Engine& engine, const shell::ClientCompositionConfig& config) {
     if (auto* existing = engine.GetScene().FindObject(player::FollowCameraName))
         return *existing;
-    return InstantiateAs(engine, config.FollowCameraTemplate(), player::FollowCameraName, "Failed to create follow camera.");
+    return InstantiateAs(engine, config.FollowCameraTemplate(), player::FollowCameraName,
+                         "Failed to create follow camera.");
 }
 
 void ListenOnlyThrough(SceneObject& camera) {
@@ -108,8 +109,9 @@ void CameraInstaller::Install(engine::Engine& engine, WorldCompositionContext& c
     ListenOnlyThrough(*context.MainCamera);
     Track(*context.FollowCamera, CameraTargetOf(*context.Player));
     player::ThirdPersonCameraRuntimeSettings::ApplyToWorld(engine);
-    context.Player->GetOrAdd<player::PlayerCameraViewController>().Configure(context.FollowCamera.Get(),
-                                                                             /*firstPersonByDefault=*/!engine.IsPhone());
+    context.Player->GetOrAdd<player::PlayerCameraViewController>().Configure(
+        context.FollowCamera.Get(),
+        /*firstPersonByDefault=*/!engine.IsPhone());
 }
 
 void WorldInstaller::Install(engine::Engine& engine, WorldCompositionContext& context) {
