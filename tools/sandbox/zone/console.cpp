@@ -28,13 +28,13 @@ std::string RunConsoleCommand(std::string_view command, const Player& player, co
     if (name == "water")
         return DescribeWater(player.Mover.Where(), ground);
     if (name == "speed") {
-        return base::Format("walk={0:0.#} run={1:0.#} m/s; the sandbox cannot change them.",
+        return base::Format("The sandbox does not model speed changes: it stays at walk={0:0.#} run={1:0.#} m/s.",
                             Meters(native::kernel::WalkSpeed), Meters(native::kernel::RunSpeed));
     }
     if (name == "permissions" || name == "access")
-        return "In the sandbox every account may teleport and use the console.";
+        return "The sandbox does not model access rights: every account may teleport and use the console.";
     Require(name == "effect", RejectCode::Malformed);
-    return "The sandbox has no status effects.";
+    return "The sandbox does not model status effects: nothing was changed.";
 }
 
 }  // namespace quarne::sandbox
