@@ -5,6 +5,7 @@
 #include "screens/developer/developer_style.hpp"
 #include "screens/developer/network_snapshot.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace quarne::screens {
@@ -14,6 +15,9 @@ constexpr engine::Vec2 PanelSize{860, 540};
 constexpr float ScreenMargin = 16;
 constexpr float HeaderHeight = 44;
 constexpr float FooterHeight = 10;
+/// All of the panel's height that is not lines of text.
+constexpr float FrameHeight =
+    HeaderHeight + developer_style::Body.Padding.Top + developer_style::Body.Padding.Bottom + FooterHeight;
 
 }  // namespace
 
@@ -31,7 +35,8 @@ void NetworkOverlay::Update(engine::Engine& engine, const ports::IDeveloperTools
     if (!visible || (wasVisible && now < nextDiagnosticsRefreshAt))
         return;
     nextDiagnosticsRefreshAt = now + DiagnosticsRefreshIntervalSeconds;
-    cachedDiagnosticsBody = BuildNetworkSnapshot(engine, developer, networkLines);
+    cachedDiagnosticsBody = BuildNetworkSnapshot(engine, developer);
+    cachedNetworkLines = developer ? networkLines : std::vector<std::string>();
 }
 
 void NetworkOverlay::Draw(engine::Engine& engine) const {
@@ -40,11 +45,27 @@ void NetworkOverlay::Draw(engine::Engine& engine) const {
         return;
     auto& overlay = engine.Service<engine::Overlay>();
     const auto safeArea = overlay.SafeArea();
-    const engine::Rect panel{safeArea.Position + ScreenMargin, glm::min(safeArea.Size - 2 * ScreenMargin, PanelSize)};
+    const auto room = safeArea.Size - 2 * ScreenMargin;
+    engine::Rect panel{safeArea.Position + ScreenMargin, glm::min(room, PanelSize)};
+
+    const auto heightOf = [&, width = Row(panel, 0, 0).Size.x](std::string_view text) {
+        return overlay.Measure(text, developer_style::Body, width).y - developer_style::Body.Padding.Total().y;
+    };
+    float height = FrameHeight + heightOf(cachedDiagnosticsBody);
+    std::string events;
+    for (auto line = cachedNetworkLines.rbegin(); line != cachedNetworkLines.rend(); ++line) {
+        const float grown = height + heightOf(*line);
+        if (grown > room.y)
+            break;
+        height = grown;
+        events.insert(0, '\n' + *line);
+    }
+    panel.Size.y = std::clamp(height, panel.Size.y, room.y);
+
     overlay.Window("ZeltoNetworkDebug", panel, {.TakesPointer = false}, [&] {
         overlay.Label(Row(panel, /*top=*/10, /*height=*/28), "ZELTO NETWORK DEBUG  [hold Tab]", developer_style::Title);
-        overlay.Label(Row(panel, HeaderHeight, panel.Size.y - HeaderHeight - FooterHeight), cachedDiagnosticsBody,
-                      developer_style::Body);
+        overlay.Label(Row(panel, HeaderHeight, panel.Size.y - HeaderHeight - FooterHeight),
+                      cachedDiagnosticsBody + events, developer_style::Body);
     });
 }
 

@@ -63,8 +63,7 @@ std::string DescribeMovement(const engine::Scene& scene) {
 
 }  // namespace
 
-std::string BuildNetworkSnapshot(engine::Engine& engine, const ports::IDeveloperToolsPort* developer,
-                                 std::span<const std::string> networkLines) {
+std::string BuildNetworkSnapshot(engine::Engine& engine, const ports::IDeveloperToolsPort* developer) {
     const auto& scene = engine.GetScene();
     const auto sceneLine = "scene=" + scene.Current().Name;
     if (!developer)
@@ -81,7 +80,6 @@ std::string BuildNetworkSnapshot(engine::Engine& engine, const ports::IDeveloper
         DescribeMovement(scene),
         "",
         "Recent network events:",
-        base::Join(networkLines, "\n"),
     };
     return base::Join(sections, "\n");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 namespace quarne::engine {
@@ -13,8 +12,8 @@ class IDeveloperToolsPort;
 
 namespace quarne::screens {
 
-/// The state of session, world, input and movement as text, ending in the status lines. `developer` may be null.
-std::string BuildNetworkSnapshot(engine::Engine& engine, const ports::IDeveloperToolsPort* developer,
-                                 std::span<const std::string> networkLines);
+/// The state of session, world, input and movement as text. It ends in the heading of the status lines,
+/// unless `developer` is null.
+std::string BuildNetworkSnapshot(engine::Engine& engine, const ports::IDeveloperToolsPort* developer);
 
 }  // namespace quarne::screens

@@ -3,8 +3,9 @@
 #include "base/format.hpp"
 #include "engine/canvas/overlay/overlay.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/scene.hpp"
+#include "engine/scene/singleton.hpp"
 #include "player/movement/local_player_input_bridge.hpp"
+#include "screens/developer/runtime_developer_ui_controller.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -58,12 +59,13 @@ void PlayerCoordinatesPanel::OnUpdate() {
 }
 
 void PlayerCoordinatesPanel::OnOverlay() {
-    if (!Visible || !target)
+    if (!Visible || !target || IsCoveredByDiagnostics())
         return;
     auto& overlay = Service<engine::Overlay>();
     const auto text = DescribePose(*target);
     const auto safeArea = overlay.SafeArea();
-    const float width = std::min(safeArea.Size.x - 2 * SideMargin, PanelWidth);
+    widestText = std::max(widestText, overlay.Measure(text, TextStyle, PanelWidth).x);
+    const float width = std::min(safeArea.Size.x - 2 * SideMargin, std::max(PanelWidth, widestText));
     const engine::Rect strip{{safeArea.Center().x - width / 2, safeArea.Position.y + TopMargin}, {width, PanelHeight}};
     overlay.Window("PlayerCoordinates", strip, BoxStyle, [&] { overlay.Label(strip, text, TextStyle); });
 }
@@ -71,6 +73,11 @@ void PlayerCoordinatesPanel::OnOverlay() {
 engine::SceneObject* PlayerCoordinatesPanel::FindTarget() const {
     const auto* bridge = GetScene().Find<player::LocalPlayerInputBridge>();
     return bridge ? &bridge->Object() : GetScene().FindTagged("Player");
+}
+
+bool PlayerCoordinatesPanel::IsCoveredByDiagnostics() const {
+    const auto* tools = engine::FindSingleton<RuntimeDeveloperUiController>(GetEngine());
+    return tools && tools->IsDiagnosticsVisible();
 }
 
 }  // namespace quarne::screens

@@ -27,9 +27,12 @@ private:
     void OnOverlay() override;
 
     engine::SceneObject* FindTarget() const;
+    bool IsCoveredByDiagnostics() const;
 
     engine::Handle<engine::SceneObject> target;
     double nextResolveAt = 0;
+    /// The strip fits its text but never narrows again, so that it keeps still while the numbers change.
+    float widestText = 0;
 };
 
 }  // namespace quarne::screens

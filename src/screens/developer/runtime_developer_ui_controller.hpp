@@ -28,6 +28,7 @@ public:
     /// Runs one command line as if it had been typed.
     void Execute(std::string_view raw);
 
+    bool IsDiagnosticsVisible() const { return diagnostics.IsVisible(); }
     /// Holds until the next frame, when the key decides again.
     void SetDiagnosticsVisible(bool visible);
     /// The router's callback. Others open the layer instead.

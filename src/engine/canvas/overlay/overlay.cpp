@@ -41,6 +41,10 @@ void FrameRect(const Rect& area, Color color) {
     ImGui::GetWindowDrawList()->AddRect(ToIm(area.Position), ToIm(area.Max()), Pack(color));
 }
 
+float WidthOf(const ImFont& font, std::string_view line) {
+    return font.CalcTextSizeA(font.FontSize, FLT_MAX, 0, line.data(), line.data() + line.size()).x;
+}
+
 std::vector<std::string_view> WrapLines(const ImFont& font, std::string_view text, std::optional<float> width) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -70,7 +74,7 @@ float DrawText(const ImFont& font, const Rect& area, std::string_view text, cons
     float y = corner.y + (room.y - height) * (1 - PointOf(style.Align).y);
     for (const auto line : lines) {
         const auto* end = line.data() + line.size();
-        const float spare = room.x - font.CalcTextSizeA(font.FontSize, FLT_MAX, 0, line.data(), end).x;
+        const float spare = room.x - WidthOf(font, line);
         ImGui::GetWindowDrawList()->AddText(&font, font.FontSize, {corner.x + spare * PointOf(style.Align).x, y},
                                             Pack(style.Color), line.data(), end);
         y += font.FontSize;
@@ -99,6 +103,22 @@ Rect Overlay::SafeArea() const {
     return {safe.Position / Scale(), safe.Size / Scale()};
 }
 
+void Overlay::EnterContext() {
+    if (!context)
+        context = std::make_unique<OverlayContext>(engine);
+    context->Enter(Scale());
+}
+
+Vec2 Overlay::Measure(std::string_view text, const OverlayTextStyle& style, float width) {
+    EnterContext();
+    const auto& font = *context->FontFor(style.Size, style.Bold);
+    const float room = std::round(width * Scale()) - style.Padding.Total().x * Scale();
+    Vec2 pixels{0};
+    for (const auto line : WrapLines(font, text, style.Wrap ? std::optional(room) : std::nullopt))
+        pixels = {std::max(pixels.x, WidthOf(font, line)), pixels.y + font.FontSize};
+    return glm::ceil(pixels / Scale()) + style.Padding.Total();
+}
+
 Rect Overlay::ToPixels(const Rect& area) const {
     return {glm::round(area.Position * Scale()), glm::round(area.Size * Scale())};
 }
@@ -109,9 +129,7 @@ Rect Overlay::Flipped(const Rect& pixels) const {
 
 void Overlay::Window(std::string_view name, const Rect& area, const OverlayWindowStyle& style,
                      const std::function<void()>& contents) {
-    if (!context)
-        context = std::make_unique<OverlayContext>(engine);
-    context->Enter(Scale());
+    EnterContext();
 
     // A modal window is one that spans the screen, with the panel painted in its middle.
     const Rect panel = ToPixels(area);

@@ -46,6 +46,8 @@ public:
 
     Vec2 ScreenSize() const;
     Rect SafeArea() const;
+    /// The room that a label needs, padding included. A style that wraps does so within `width`.
+    Vec2 Measure(std::string_view text, const OverlayTextStyle& style, float width);
 
     /// A panel. The functions below may be called only from `contents`.
     void Window(std::string_view name, const Rect& area, const OverlayWindowStyle& style,
@@ -87,6 +89,7 @@ private:
     };
 
     float Scale() const;
+    void EnterContext();
     Rect ToPixels(const Rect& area) const;
     /// Between pixels from the top, as ImGui counts, and pixels from the bottom.
     Rect Flipped(const Rect& pixels) const;
