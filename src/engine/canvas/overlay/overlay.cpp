@@ -197,6 +197,9 @@ void Overlay::TextField(std::string_view name, const Rect& area, std::string& te
     constexpr std::size_t MaxBytesPerCharacter = 4;
     const Rect pixels = BeginItem(area);
     const auto label = NoteControl(name, pixels);
+    // ImGui does not run while nothing is drawn, so it may not have noticed that this field was gone.
+    if (!shown.TextEntry && ImGui::GetActiveID() == ImGui::GetID(label.c_str()))
+        ImGui::ClearActiveID();
     if (TakeFocusRequest(name))
         ImGui::SetKeyboardFocusHere();
 
