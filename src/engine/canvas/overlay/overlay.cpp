@@ -245,14 +245,15 @@ void Overlay::ScrollingText(std::string_view name, const Rect& area, std::string
     ImGui::Dummy({1, height});
 
     // A value other than the one handed back last time is the caller's wish; otherwise the player's scrolling holds.
+    // It is compared in pixels, so that the place is also restored when the scale changes.
     auto& handedBack = *ImGui::GetStateStorage()->GetFloatRef(ImGui::GetID("scroll"), -1);
-    if (scroll != handedBack) {
+    if (scroll * Scale() != handedBack) {
         scroll = Clamp(scroll, 0, (height - pixels.Size.y) / Scale());
         ImGui::SetScrollY(scroll * Scale());
     } else {
         scroll = ImGui::GetScrollY() / Scale();
     }
-    handedBack = scroll;
+    handedBack = scroll * Scale();
     ImGui::EndChild();
     drawing.Texts.emplace_back(text);
 }
