@@ -68,6 +68,8 @@ public:
 
     LoginCard(engine::SceneObject& parent, std::string name, const LoginCardStyle& style);
 
+    void SetVisible(bool value) const;
+
     /// A button of the same look for another place than a card.
     static engine::Button& CreateButton(engine::SceneObject& parent, std::string name, std::string_view labelKey,
                                         Emphasis emphasis);

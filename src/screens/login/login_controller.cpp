@@ -188,6 +188,7 @@ void LoginController::SendRequest(bool registerFirst, const Credentials& credent
 void LoginController::OnAuthenticationSucceeded(bool registered) {
     if (registrationView)
         registrationView->Hide();
+    RefreshForms();
     SetStatus(registered ? Keys.AuthAccountCreated : Keys.AuthSignedIn);
 }
 
@@ -209,7 +210,7 @@ void LoginController::EndRequestWithFailure(const std::string& message) {
 
 void LoginController::SetRequestInProgress(bool value) {
     requestInProgress = value;
-    RefreshInteractable();
+    RefreshForms();
 }
 
 void LoginController::OpenRegistrationWindow() {
@@ -224,7 +225,7 @@ void LoginController::OpenRegistrationWindow() {
         view.Confirmation.Input.WhenSubmitted([this](const auto&) { OnRegistrationSubmitted(); });
     }
     registrationView->Show(runtimeView->Typed().Login);
-    RefreshInteractable();
+    RefreshForms();
     Focus(CredentialField::Login);
 }
 
@@ -232,7 +233,7 @@ void LoginController::CloseRegistrationWindow() {
     if (requestInProgress)
         return;
     registrationView->Hide();
-    RefreshInteractable();
+    RefreshForms();
     Focus(CredentialField::Login);
 }
 
@@ -250,12 +251,12 @@ void LoginController::OnRegistrationSubmitted() {
 void LoginController::OpenSettings() {
     settingsLayer->MoveToLastSibling();
     settingsMenu->Show();
-    RefreshInteractable();
+    RefreshForms();
 }
 
 void LoginController::CloseSettings() {
     settingsMenu->Hide();
-    RefreshInteractable();
+    RefreshForms();
     Focus(CredentialField::Login);
 }
 
@@ -286,12 +287,15 @@ void LoginController::Refuse(const CredentialProblem& problem) {
     Focus(problem.Field);
 }
 
-/// A form that is covered is locked too, or Tab and the arrows would wander into it.
-void LoginController::RefreshInteractable() {
-    const bool usable = !requestInProgress && !settingsMenu->IsVisible();
-    runtimeView->SetInteractable(usable && !IsRegistering());
-    if (registrationView)
-        registrationView->SetInteractable(usable);
+/// A covered form is hidden, or its edges would show and Tab would wander into it.
+void LoginController::RefreshForms() {
+    const bool settingsShown = settingsMenu->IsVisible();
+    runtimeView->Card.SetVisible(!settingsShown && !IsRegistering());
+    runtimeView->SetInteractable(!requestInProgress);
+    if (registrationView) {
+        registrationView->Card.SetVisible(!settingsShown);
+        registrationView->SetInteractable(!requestInProgress);
+    }
 }
 
 }  // namespace quarne::screens

@@ -71,7 +71,7 @@ private:
     void SetStatus(std::string_view key);
     void Focus(CredentialField field);
     void Refuse(const CredentialProblem& problem);
-    void RefreshInteractable();
+    void RefreshForms();
 
     ports::IClientSessionPort* session = nullptr;
     shell::IClientConfigurationProvider* configurationProvider = nullptr;

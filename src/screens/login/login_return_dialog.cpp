@@ -14,6 +14,7 @@ using engine::Vec2;
 
 constexpr const auto& Keys = shell::LocalizationKeys::Extended;
 constexpr std::string_view WindowId = "QGLD";
+constexpr engine::Color WindowColor{0.045f, 0.072f, 0.108f, 1};
 constexpr Vec2 WindowSize{520, 240};
 constexpr Vec2 ButtonSize{160, 38};
 constexpr float MessageMargin = 18;
@@ -46,7 +47,7 @@ void LoginReturnDialog::OnOverlay() {
     const auto title = texts.Get(Keys.AuthConnectionLostTitle);
 
     bool accepted = false;
-    overlay.Window(WindowId, {corner, WindowSize}, {.Title = title, .Modal = true}, [&] {
+    overlay.Window(WindowId, {corner, WindowSize}, {.Title = title, .Color = WindowColor, .Modal = true}, [&] {
         overlay.Label({corner + Vec2(MessageMargin, MessageTop), MessageSize}, shownMessage,
                       {.Size = 17, .Align = engine::Align::Center});
         const Vec2 buttonOffset{(WindowSize.x - ButtonSize.x) / 2, ButtonTop};
