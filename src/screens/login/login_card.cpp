@@ -24,7 +24,6 @@ constexpr engine::Vec3 Panel{0.025f, 0.038f, 0.058f};
 constexpr Color Control{0.045f, 0.072f, 0.108f, 1};
 constexpr Color ControlOutline{0.12f, 0.22f, 0.32f, 0.9f};
 constexpr Color StatusColor{1, 0.72f, 0.32f, 1};
-constexpr Color DetailOutline{0, 0, 0, 0.5f};
 
 struct ButtonLook {
     Color Fill;
@@ -165,9 +164,7 @@ engine::Toggle& LoginCard::AddToggle(std::string name, std::string_view labelKey
 StatusLine LoginCard::AddStatus(float textSize, CardRow row) const {
     const CardRow belowCard{
         .Left = 0, .Top = size.y + DetailGap, .Right = 0, .Bottom = size.y + DetailGap + DetailHeight};
-    auto& detail = AddText("FailureDetail", "", {.Size = 15}, belowCard);
-    detail.SetOutline(DetailOutline);
-    return {AddText("Status", "", {.Size = textSize, .Bold = true, .Color = StatusColor}, row), detail};
+    return {AddText("Status", "", {.Size = textSize, .Bold = true, .Color = StatusColor}, row), AddText("FailureDetail", "", {.Size = 15}, belowCard)};
 }
 
 }  // namespace quarne::screens
