@@ -164,7 +164,8 @@ engine::Toggle& LoginCard::AddToggle(std::string name, std::string_view labelKey
 StatusLine LoginCard::AddStatus(float textSize, CardRow row) const {
     const CardRow belowCard{
         .Left = 0, .Top = size.y + DetailGap, .Right = 0, .Bottom = size.y + DetailGap + DetailHeight};
-    return {AddText("Status", "", {.Size = textSize, .Bold = true, .Color = StatusColor}, row), AddText("FailureDetail", "", {.Size = 15}, belowCard)};
+    return {AddText("Status", "", {.Size = textSize, .Bold = true, .Color = StatusColor}, row),
+            AddText("FailureDetail", "", {.Size = 15}, belowCard)};
 }
 
 }  // namespace quarne::screens
