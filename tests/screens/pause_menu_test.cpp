@@ -1,7 +1,9 @@
 #include "base/files.hpp"
 #include "base/format.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/canvas/events/focus.hpp"
 #include "engine/canvas/widgets/widget.hpp"
+#include "engine/input/player_input.hpp"
 #include "engine/render/image.hpp"
 #include "player/input/desktop_input_context_state.hpp"
 #include "screens/pause/pause_menu_controller.hpp"
@@ -106,6 +108,27 @@ TEST_F(PauseMenu, AReboundPauseKeyOpensIt) {
     Ui.Press(Key::Escape);
     EXPECT_EQ(TopLayer(), "none");
     Ui.Press(Key::F9);
+    EXPECT_EQ(TopLayer(), "pause");
+}
+
+TEST_F(PauseMenu, AReboundGamepadButtonOpensItAndEastGoesBack) {
+    using engine::GamepadButton;
+    Game.Create("Player").Add<engine::PlayerInput>(
+        Game.Service<engine::Assets>().Require<engine::InputActionSet>("Quarne/Input/Player"));
+    tests::Send(Game, {engine::GamepadPresenceEvent{}});
+    for (const auto* button :
+         {"settings.titleButton", "settings.controls.titleButton", "settings.controls.all_controlsButton",
+          "settings.desktop_controls.gamepadButton", "PauseGamepadRow/BindingButton"})
+        Ui.Click(button);
+    Ui.Press(GamepadButton::West);
+
+    for (const auto* layerBelow : {"settings", "pause", "none"}) {
+        Ui.Press(GamepadButton::East);
+        EXPECT_EQ(TopLayer(), layerBelow);
+    }
+    Ui.Press(GamepadButton::Start);
+    EXPECT_EQ(TopLayer(), "none");
+    Ui.Press(GamepadButton::West);
     EXPECT_EQ(TopLayer(), "pause");
 }
 

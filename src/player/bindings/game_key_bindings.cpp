@@ -2,6 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/player_input.hpp"
+#include "engine/scene/scene.hpp"
 #include "player/bindings/gameplay_binding_coordinator.hpp"
 #include "player/bindings/gameplay_key_binding_store.hpp"
 #include "player/input/desktop_input_context_state.hpp"
@@ -56,6 +57,19 @@ bool HasShape(const engine::InputBinding& binding, std::string_view compositePar
     if (base::IsBlank(compositePartName))
         return binding.IsPlain();
     return binding.IsPartOfComposite && base::EqualsIgnoreCase(binding.Name, compositePartName);
+}
+
+/// Through the player's input action of the same name. The scene is searched only in a frame with a press.
+bool WasPressedOnGamepad(engine::Engine& engine, GameBindingAction action) {
+    const auto isPress = [](const engine::InputEvent& event) {
+        const auto* button = std::get_if<engine::GamepadButtonEvent>(&event);
+        return button && button->Down;
+    };
+    if (std::ranges::none_of(engine.Service<engine::Input>().Events(), isPress))
+        return false;
+    auto* playerInput = engine.GetScene().Find<engine::PlayerInput>();
+    const auto* inputAction = playerInput ? playerInput->FindAction(base::EnumName(action)) : nullptr;
+    return inputAction && inputAction->WasPressedThisFrame();
 }
 
 }  // namespace
@@ -119,7 +133,7 @@ void GameKeyBindings::Persist(GameBindingAction action, Key key) {
 
 bool GameKeyBindings::WasPressedThisFrame(GameBindingAction action) const {
     return engine.Service<DesktopInputContextState>().AllowsGameplayInput() &&
-           engine.Service<engine::Input>().WasPressed(Get(action));
+           (engine.Service<engine::Input>().WasPressed(Get(action)) || WasPressedOnGamepad(engine, action));
 }
 
 std::string GameKeyBindings::GetDisplayName(Key key) const {

@@ -48,7 +48,7 @@ public:
     void Reset(GameBindingAction action, bool applyImmediately);
     void ResetAll();
 
-    /// False outside the gameplay context. Allocates nothing.
+    /// By its key or its gamepad button. False outside the gameplay context. Allocates nothing.
     bool WasPressedThisFrame(GameBindingAction action) const;
 
     std::string GetDisplayName(GameBindingAction action) const { return GetDisplayName(Get(action)); }

@@ -49,7 +49,8 @@ void HandleInterfaceKeys(UiScreenRouter& router) {
         HandleGameplayKeys(router);
     else if (context != DesktopInputContext::Console && wasPressed(DesktopContextAction::NextControl))
         MoveFocus(router.Service<engine::Focus>(), router.Service<engine::Input>().Modifiers().Shift);
-    else if (wasPressed(DesktopContextAction::Back))
+    else if (wasPressed(DesktopContextAction::Back) ||
+             router.Service<engine::Input>().WasPressed(engine::GamepadButton::East))
         router.TryBack();
 }
 
