@@ -3,11 +3,13 @@
 #include "base/log.hpp"
 #include "ports/runtime_world_application_port.hpp"
 #include "screens/characters/character_selection_screen.hpp"
+#include "screens/failure_explanation.hpp"
 #include "screens/login/login_return_dialog.hpp"
 #include "screens/login/login_screen_bootstrap.hpp"
 #include "screens/touch/mobile_gameplay_controls.hpp"
 #include "shell/lifetime/client_memory_cleanup_coordinator.hpp"
 #include "shell/loading/game_loading_screen.hpp"
+#include "shell/localization/game_localization.hpp"
 #include "shell/presentation/client_primary_screen_host.hpp"
 #include "ui/router/ui_screen_router.hpp"
 
@@ -24,7 +26,7 @@ ClientScreenFlowCoordinator::ClientScreenFlowCoordinator(engine::Engine& owner, 
     subscriptions += session.CharactersReceived().Subscribe([this](const auto& list) { ShowCharacters(list); });
     subscriptions += session.CharacterActivated().Subscribe([this](const auto&) { ShowWorldLoading(); });
     subscriptions += session.CharacterReleased().Subscribe([this](const auto&) { ReturnToLogin(); });
-    subscriptions += session.ConnectionFailed().Subscribe([this](const auto&) { OnConnectionFailed(); });
+    subscriptions += session.ConnectionFailed().Subscribe([this](const auto& error) { OnConnectionFailed(error); });
     // A failed load changes nothing here: the loading screen offers Retry and Cancel.
     subscriptions += world.TerrainLoadingCompleted().Subscribe([this] {
         if (session.IsInWorld())
@@ -91,12 +93,14 @@ void ClientScreenFlowCoordinator::EnterWorld() {
         touchControls = screens::MobileGameplayControls::Create(engine);
 }
 
-void ClientScreenFlowCoordinator::OnConnectionFailed() {
+void ClientScreenFlowCoordinator::OnConnectionFailed(const std::string& error) {
     // The sign-in screen reports its own failures; any later screen just vanishes, which needs a word.
     const bool wasSignedIn = State() > ClientPrimaryScreenState::Login;
     ReturnToLogin();
-    if (wasSignedIn)
-        screens::LoginReturnDialog::Show(engine, "");
+    if (!wasSignedIn)
+        return;
+    const auto explanation = screens::TryExplainFailure(error).value_or("");
+    screens::LoginReturnDialog::Show(engine, engine.Service<shell::GameLocalization>().Get(explanation));
 }
 
 void ClientScreenFlowCoordinator::ReturnToLogin() {

@@ -42,7 +42,7 @@ private:
     void ShowCharacters(const protocol::CharacterListResult& list);
     void ShowWorldLoading();
     void EnterWorld();
-    void OnConnectionFailed();
+    void OnConnectionFailed(const std::string& error);
     void ReturnToLogin();
 
     void TransitionTo(shell::ClientPrimaryScreenState next);

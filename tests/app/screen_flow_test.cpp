@@ -1,0 +1,142 @@
+#include "app/whole_client.hpp"
+
+#include "world/geo_terrain_loader.hpp"
+
+#include <gmock/gmock.h>
+
+namespace quarne::app {
+namespace {
+
+using State = tests::WholeClient::State;
+using testing::IsEmpty;
+
+struct ScreenFlowTest : testing::Test {
+    void StartInWorld() {
+        client.Start();
+        client.CreateAccount("ann");
+        client.EnterWorld();
+    }
+
+    /// Nothing but the way to the world proves that the player can go on.
+    void ExpectSignInToReachTheWorld() {
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        EXPECT_TRUE(client.IsCursorLocked());
+        client.WalkForward(1);
+    }
+
+    /// Has the next world load fail, until the returned folder is moved back.
+    base::Path HideTheMap() {
+        const auto hidden = client.Engine.Data / "hidden";
+        std::filesystem::rename(MapFolder(), hidden);
+        return hidden;
+    }
+    base::Path MapFolder() const { return tests::ChannelFolder(client.Engine, "maps-world-1"); }
+
+    tests::Servers servers;
+    tests::WholeClient client{servers.ClientSettings()};
+};
+
+}  // namespace
+
+TEST_F(ScreenFlowTest, TheSecondVisitToTheWorldIsLikeTheFirst) {
+    StartInWorld();
+    client.WalkForward(1);
+    client.LeaveThroughPauseMenu();
+    EXPECT_FALSE(client.IsCursorLocked());
+    client.Await([&] { return servers.Game->Entities().empty(); });
+
+    ExpectSignInToReachTheWorld();
+    EXPECT_THAT(client.Engine.Log.Errors(), IsEmpty());
+}
+
+TEST_F(ScreenFlowTest, LeavingTheWorldDoesNotWaitForASilentServer) {
+    StartInWorld();
+    servers.Game->SetFaults({.Loss = 1});
+    client.LeaveThroughPauseMenu();
+    client.Engine.StepFrames(2);
+    EXPECT_TRUE(client.Ui.IsShown("LoginButton"));
+
+    servers.Game->SetFaults({});
+    ExpectSignInToReachTheWorld();
+}
+
+TEST_F(ScreenFlowTest, ALostConnectionIsExplainedAndTheSameSceneIsEnteredAgain) {
+    StartInWorld();
+    const engine::Handle<engine::SceneObject> body = client.Player();
+    servers.Game->SetFaults({.Loss = 1});
+    client.AwaitText("auth.connection_lost");
+    EXPECT_EQ(client.CurrentState(), State::Login);
+    EXPECT_FALSE(client.IsCursorLocked());
+
+    servers.Game->SetFaults({});
+    client.Ui.ClickOverlay("Ok");
+    client.Engine.StepFrames(2);
+    ExpectSignInToReachTheWorld();
+    EXPECT_EQ(body, &client.Player());
+    EXPECT_EQ(client.Engine.GetScene().FindAll<world::GeoTerrainLoader>().size(), 1u);
+}
+
+TEST_F(ScreenFlowTest, RefusalsAreExplainedAndLeaveTheScreenUsable) {
+    client.Start();
+    client.CreateAccount("ann");
+    client.Ui.Click("CancelButton");
+
+    client.SubmitRegistration("ann");
+    client.AwaitText("auth.login_exists");
+    client.Ui.Click("CancelRegistrationButton");
+    client.SubmitSignIn("ann", "wrong password");
+    client.AwaitText("auth.invalid_credentials");
+
+    servers.Game->SetFaults({.Loss = 1});
+    client.SubmitSignIn("ann");
+    client.Engine.StepFor(11);
+    client.AwaitText("auth.no_answer");
+    servers.Game->SetFaults({});
+    ExpectSignInToReachTheWorld();
+}
+
+TEST_F(ScreenFlowTest, AnOutdatedMapIsExplainedAtSignIn) {
+    client.Start();
+    std::filesystem::remove_all(MapFolder());
+    tests::InstallMap(client.Engine);
+    client.SubmitRegistration("ann");
+    client.AwaitText("auth.content_outdated");
+    EXPECT_EQ(client.CurrentState(), State::Login);
+}
+
+TEST_F(ScreenFlowTest, AFailedLoadCanBeRetriedOrCancelled) {
+    client.Start();
+    client.CreateAccount("ann");
+    const auto hidden = HideTheMap();
+    client.Ui.Click("EnterButton");
+    client.AwaitText("loading.failed");
+    EXPECT_FALSE(client.IsCursorLocked());
+
+    client.Ui.Click("CancelButton");
+    client.AwaitState(State::Login);
+    client.Await([&] { return servers.Game->Entities().empty(); });
+    client.SubmitSignIn("ann");
+    client.AwaitState(State::CharacterSelection);
+    client.Ui.Click("EnterButton");
+    client.AwaitText("loading.failed");
+
+    std::filesystem::rename(hidden, MapFolder());
+    client.Ui.Click("RetryButton");
+    client.AwaitStandingFree();
+    client.WalkForward(1);
+}
+
+TEST(ScreenFlow, ThePhoneGetsItsTouchControlsInTheWorld) {
+    tests::Servers servers;
+    tests::WholeClient client(servers.ClientSettings(), {.Device = engine::DeviceKind::Phone});
+    client.Start();
+    client.CreateAccount("ann");
+    EXPECT_FALSE(client.Ui.IsShown("MobileGameplayControls"));
+    client.EnterWorld();
+    EXPECT_TRUE(client.Ui.IsShown("MobileGameplayControls"));
+    EXPECT_FALSE(client.IsCursorLocked());
+    EXPECT_THAT(client.Engine.Log.Errors(), IsEmpty());
+}
+
+}  // namespace quarne::app
