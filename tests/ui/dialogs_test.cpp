@@ -38,7 +38,8 @@ TEST_F(Dialogs, TheSharedQuestionPausesTheGameAndOnlyConfirmConfirms) {
 }
 
 TEST_F(Dialogs, AnAnswerMayAskTheNextQuestion) {
-    UiConfirmationDialog::Show(Engine, "One", "?", [&] { UiConfirmationDialog::Show(Engine, "Two", "?", Note("two")); });
+    UiConfirmationDialog::Show(Engine, "One", "?",
+                               [&] { UiConfirmationDialog::Show(Engine, "Two", "?", Note("two")); });
     auto& dialog = UiConfirmationDialog::EnsureInstance(Engine);
     dialog.Confirm();
     EXPECT_TRUE(Driver.Shows("Two"));

@@ -23,7 +23,9 @@ struct ItemSlots : tests::WidgetStage {
         tests::Send(Engine, {engine::MouseButtonEvent{.Position = Driver.PointOn(from)}});
         Driver.Hover(to);
     }
-    void LetGoOver(const QuarneItemSlot& slot) { tests::Send(Engine, {engine::MouseButtonEvent{.Down = false, .Position = Driver.PointOn(slot)}}); }
+    void LetGoOver(const QuarneItemSlot& slot) {
+        tests::Send(Engine, {engine::MouseButtonEvent{.Down = false, .Position = Driver.PointOn(slot)}});
+    }
     bool IsAnyDragLeft() { return QuarneItemSlot::ActiveDrag(Engine) || Driver.IsShown("ItemDragGhost"); }
 
     QuarneItemSlot& Sword = QuarneUiFactory::ItemSlot(Column, "Sword", {92, 92});
