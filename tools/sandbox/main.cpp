@@ -1,6 +1,7 @@
 #include "base/command_line.hpp"
 #include "base/errors.hpp"
 #include "base/log.hpp"
+#include "base/version.hpp"
 #include "sandbox/file_server.hpp"
 #include "sandbox/map_ground.hpp"
 #include "sandbox/sandbox.hpp"
@@ -65,7 +66,7 @@ Arguments Parse(std::span<const char* const> words) {
         Whole("--jitter", "MS", "Up to this much more delay, which reorders.", game.Faults.Jitter, LongestDelayMillis),
         {"--help", "", "Show this text.", [&](std::string_view) { wantsHelp = true; }},
         {"--version", "", "Show the version.",
-         [&](std::string_view) { arguments.Answer = "quarne-sandbox " QUARNE_VERSION "\n"; }},
+         [&](std::string_view) { arguments.Answer = base::Format("quarne-sandbox {0}\n", base::ProgramVersion()); }},
     };
     base::ParseCommandLine(words, options);
 

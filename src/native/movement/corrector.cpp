@@ -94,6 +94,7 @@ LocalMovementCorrection Corrector::Correct(const Vector& presented, int millis, 
     SetPosition(correction, *lastPosition);
     correction.VerticalVelocityMillimetersPerSecond = static_cast<std::int32_t>(flight.VerticalSpeed());
     correction.Grounded = flight.IsGrounded();
+    // The jump latch stays open: the server's is a round trip old, and would swallow the next press.
     return correction;
 }
 
