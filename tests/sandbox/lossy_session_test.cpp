@@ -102,6 +102,29 @@ TEST_F(LossySession, TheConnectionHoldsForMinutesWhileTheCallerPollsNothing) {
     EXPECT_EQ(Ask<InventoryPage>(InventoryGetRequest{session, id}).CharacterId, id);
 }
 
+TEST_F(LossySession, ASilentZoneIsGivenUpOnceAndWithinTenSeconds) {
+    const auto session = SignIn("Ann");
+    const auto id = Ask<CharacterCreated>(CharacterCreateRequest{session, {}, "Ann"}).Character.CharacterId;
+    Ask<CharacterActivated>(CharacterSelectRequest{session, id});
+    int changes = 0;
+    const auto watchFor = [&](Time duration) {
+        for (const auto end = now + duration; now < end;) {
+            const bool hadFailed = link.HasFailed();
+            Step();
+            changes += link.HasFailed() != hadFailed;
+        }
+    };
+
+    back.SetFaults({.Loss = 1});
+    watchFor(10s);
+    EXPECT_TRUE(link.HasFailed());
+
+    // A zone that is heard again must not revive the connection, only to lose it a second time.
+    back.SetFaults({});
+    watchFor(1min);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(LossySession, ATicketExpires) {
     const auto ticket = tickets.Issue({}, now);
     now += 61s;

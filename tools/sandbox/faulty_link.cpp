@@ -3,7 +3,7 @@
 namespace quarne::sandbox {
 
 void FaultyLink::Put(const Parcel& parcel, Time now) {
-    if (Happens(faults.Loss))
+    if (Happens(faults.Loss) || (faults.Loses && faults.Loses(parcel.Datagram, parcel.Peer)))
         return;
     std::uniform_int_distribution<Time::rep> jitter(0, Time(faults.Jitter).count());
     for (int copies = Happens(faults.Duplicates) ? 2 : 1; copies > 0; --copies)

@@ -2,6 +2,7 @@
 
 #include "native/transport/udp_socket.hpp"
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -16,6 +17,8 @@ struct LinkFaults {
     std::chrono::milliseconds Delay{};
     /// Up to this much more delay, which reorders datagrams.
     std::chrono::milliseconds Jitter{};
+    /// Picks further datagrams to lose, for a test that leaves nothing to chance. Each direction calls its own copy.
+    std::function<bool(base::ByteSpan datagram, const native::SocketAddress& peer)> Loses;
 };
 
 /// One direction of a bad network. It has no socket or clock.
