@@ -150,8 +150,10 @@ void ClientSession::ListenToWorld(ZeltoClient& client) {
     subscriptions += client.MovementAcceptedReceived.Subscribe(RelayValueTo(Events().MovementAccepted));
     subscriptions += client.OwnerMovementCommittedReceived.Subscribe(RelayValueTo(Events().OwnerMovementCommitted));
     subscriptions += client.HeartbeatAcknowledged.Subscribe(RelayValueTo(Events().HeartbeatAcknowledged));
-    subscriptions +=
-        client.ReplicationBatchReceived.Subscribe([this](const auto& batch) { world.OnReplicationBatch(batch); });
+    subscriptions += client.ReplicationBatchReceived.Subscribe([this](const auto& batch) {
+        if (signIn.IsInZone())
+            world.OnReplicationBatch(batch);
+    });
 }
 
 void ClientSession::OnCharacterList(const protocol::CharacterListResult& list) {

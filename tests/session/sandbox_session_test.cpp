@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <map>
+#include <random>
 #include <thread>
 
 namespace quarne::session {
@@ -103,6 +105,25 @@ TEST(SandboxSession, TwoPlayersGoFromRegistrationToRelease) {
     EXPECT_THAT(ann.ConnectionFailures, IsEmpty());
 }
 
+/// Loses a fifth of the datagrams, but no message three times running. So at the worst the ninth copy of a request is
+/// answered, and the library sends twelve.
+class BoundedLoss {
+public:
+    bool operator()(base::ByteSpan datagram, const native::SocketAddress& peer) {
+        const auto header = DatagramCodec::DecodeHeader(datagram).Header;
+        auto& run = lostInARow[{peer, header.Kind, header.RequestId}];
+        run = run < LongestRun && unlucky(random) ? run + 1 : 0;
+        return run > 0;
+    }
+
+private:
+    static constexpr int LongestRun = 2;
+
+    std::mt19937 random;
+    std::bernoulli_distribution unlucky{0.21};  ///< A little over a fifth makes up for those that are spared.
+    std::map<std::tuple<native::SocketAddress, MessageKind, std::uint64_t>, int> lostInARow;
+};
+
 TEST(SandboxSession, AHundredSignInsAllSucceedAtTwentyPercentLoss) {
     constexpr int Players = 100;
     tests::TestEngine engine;
@@ -131,24 +152,32 @@ TEST(SandboxSession, AHundredSignInsAllSucceedAtTwentyPercentLoss) {
     };
 
     ASSERT_TRUE(signEveryoneIn(/*registerFirst=*/true));
-    server->SetFaults({.Loss = 0.2});
+    server->SetFaults({.Loses = BoundedLoss()});
     ASSERT_TRUE(signEveryoneIn(/*registerFirst=*/false));
     EXPECT_THAT(failures, IsEmpty());
 }
 
-/// The library keeps real time, so both waits share the same ten seconds.
+/// The library keeps real time, so all three waits share the same ten seconds.
 TEST(SandboxSession, ASilentServerIsReportedOnceWhileAStalledClientStaysConnected) {
     SignedInClient stalled;
     SignedInClient deserted;
+    SignedInClient timedOut(deserted.Server, "Bob");
     stalled.Server->SetFaults({.Loss = 0.2});
     deserted.Server->SetFaults({.Loss = 1});
     const auto stallEnd = std::chrono::steady_clock::now() + 10s;
+    timedOut.Ports.Inventory->RequestInventory();
+    timedOut.Engine.StepFrame(10.5);
 
     deserted.Await([&] { return !deserted.ConnectionFailures.empty(); });
     deserted.Engine.StepFrames(10, 10);
     EXPECT_THAT(deserted.ConnectionFailures, ElementsAre("Zone connection lost: native liveness probe timed out."));
     EXPECT_FALSE(deserted.Ports.World->IsInWorld());
     EXPECT_THAT(deserted.Replication->Entities(), IsEmpty());
+
+    // One whose request ran out of time first isn't told again when it signs in anew.
+    timedOut.Await([&] { return !timedOut.Ports.World->IsInWorld(); });
+    timedOut.OutwaitLookup(stalled.Server->AuthPort());
+    EXPECT_EQ(timedOut.ConnectionFailures.size(), 1U);
 
     std::this_thread::sleep_until(stallEnd);
     stalled.Engine.StepFrame(10);

@@ -4,6 +4,8 @@
 #include "session/port_adapters.hpp"
 #include "support/test_engine.hpp"
 
+#include <latch>
+
 namespace quarne::tests {
 
 /// An engine with the real session and its six ports, and a record of what they announced.
@@ -25,6 +27,20 @@ public:
         Ports.Session->ConnectAndLogin(
             account, password, registerFirst, [this] { ++CompletedLogins; },
             [this](const std::string& message) { LoginFailures.push_back(message); });
+    }
+
+    /// Starts a sign-in by host name, and runs a frame during its lookup and one after the lookup has timed out.
+    void OutwaitLookup(std::uint16_t port) {
+        const auto released = std::make_shared<std::latch>(1);
+        Session.Settings().ResolveHost = [released](const std::string&) {
+            released->wait();
+            return std::vector<std::string>{"127.0.0.2"};
+        };
+        Ports.Session->ConfigureAuthEndpoint("localhost", port);
+        Ports.Session->ConnectAndLogin("ann", Password, false, {},
+                                       [this](const std::string& message) { LoginFailures.push_back(message); });
+        Engine.StepFrames(2, 1.6);
+        released->count_down();
     }
 
     /// Runs frames until the condition holds. Raises, with the status lines so far, when it never does.

@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <latch>
-
 namespace quarne::session {
 namespace {
 
@@ -112,13 +110,7 @@ TEST_F(SignInTest, TriesTheNameItselfWhenTheLookupFailsOrHangs) {
     EXPECT_THAT(Statuses, Contains("DNS resolution failed for auth host localhost; falling back to configured hostname "
                                    "transport: IoError: No such host"));
 
-    const auto released = std::make_shared<std::latch>(1);
-    SignInByName([released](auto&) {
-        released->wait();
-        return std::vector<std::string>{"127.0.0.2"};
-    });
-    Engine.StepFrame(3.1);
-    released->count_down();
+    OutwaitLookup(server.Port());
     server.Expect<AuthLoginRequest>();
     EXPECT_EQ(CountStatuses("DNS timeout while resolving auth host localhost;"), 1);
     EXPECT_EQ(CountStatuses("DNS resolved"), 0);
@@ -154,6 +146,22 @@ TEST_F(SignInTest, ARequiredUpdateKeepsCharacterSelectionShut) {
     EXPECT_THAT(CharacterLists, IsEmpty());
 }
 
+TEST_F(SignInTest, AnUpdateThatAFailedSignInWasToldOfTooLateDoesNotFailTheNext) {
+    Engine.Service<NativeRevisionGateConfigurator>().Configure = [](ZeltoClient& client) {
+        client.ConfigureNativeRevisionGate({.ContentRevision = 2});
+    };
+    BeginSignIn(server.Port());
+    server.GrantLogin();
+    const auto join = server.Expect<ZoneConnectRequest>();
+    Engine.StepFrame(10.5);
+    server.Reply(join.RequestId, server.Acceptance(join.Value.ClientNonce));
+    server.Settle();
+
+    OutwaitLookup(server.Port());
+    ASSERT_THAT(LoginFailures, ElementsAre(StartsWith("Network timeout during zone connect")));
+    server.Expect<AuthLoginRequest>();
+}
+
 TEST_F(SignInTest, AStepThatRaisesFailsTheSignInWithItsMessage) {
     auto& gate = Engine.Service<NativeRevisionGateConfigurator>();
     gate.Configure = [](ZeltoClient&) { throw base::InvalidData("The map package is damaged."); };
@@ -169,6 +177,11 @@ TEST_F(SignInTest, AStepThatRaisesFailsTheSignInWithItsMessage) {
     EXPECT_THAT(ConnectionFailures, ElementsAre(LoginFailures.back()));
     EXPECT_EQ(LocalPlayer->ActiveEntityId(), 0U);
     EXPECT_EQ(CompletedLogins, 0);
+
+    // The zone takes the character to be active, and goes on replicating.
+    server.Replicate(11, {tests::Enter(5)});
+    server.Settle();
+    EXPECT_THAT(Replication->Entities(), IsEmpty());
 }
 
 TEST_F(SignInTest, AProtocolFaultEndsASignInStepButLeavesOtherDeadlinesRunning) {

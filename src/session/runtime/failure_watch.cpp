@@ -15,8 +15,13 @@ void FailureWatch::Poll() {
         Expire();
 }
 
+// The connection before a sign-in lives on during the name lookup, and what befalls it is no news of this one.
+bool FailureWatch::IsWatchingZone() const {
+    return signIn.IsInZone() && !context.ConnectionFailureRaised;
+}
+
 void FailureWatch::PollRequiredUpdate() {
-    if (context.ConnectionFailureRaised)
+    if (!IsWatchingZone())
         return;
     const auto event = context.Client().TryPollNativeClientEvent(EventMask(ClientEventKind::UpdateRequired));
     if (!event)
@@ -29,7 +34,7 @@ void FailureWatch::PollRequiredUpdate() {
 }
 
 void FailureWatch::PollLiveness() {
-    if (context.ConnectionFailureRaised)
+    if (!IsWatchingZone())
         return;
     const auto reason = context.Client().TryConsumeNetworkLifecycleFailure();
     if (!reason)

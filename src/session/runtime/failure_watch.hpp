@@ -27,6 +27,7 @@ public:
     void FailNetwork(const std::string& message, bool fatalToLogin);
 
 private:
+    bool IsWatchingZone() const;
     void PollLiveness();
     void PublishWaitLine();
     void Expire();

@@ -53,8 +53,6 @@ void SignIn::StartPlan(const std::optional<std::string>& address) {
     } catch (const protocol::WireProtocolException& error) {
         failure = error.what();
     }
-    // The previous connection may have failed during the lookup, which must not hide this failure.
-    context.ConnectionFailureRaised = false;
     unreachable(failure);
 }
 
