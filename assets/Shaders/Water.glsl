@@ -23,7 +23,7 @@ void main() {
     vec2 place = position.xz + cameraPosition.xz;
     phases = WavePhases(place, time);
     ripplePlaces = vec4(place / 19.0 + fract(time * vec2(0.011, 0.004)),
-                        place * mat2(0.8, 0.6, -0.6, 0.8) / 7.0 - fract(time * vec2(0.009, 0.024)));
+                        place * mat2(0.8, 0.6, -0.6, 0.8) / 5.0 - fract(time * vec2(0.014, 0.036)));
     texCoord = mix(vertexTexCoord, vec2(0.5), 1.0 / max(depthMapScale.z, 1.0));
     fog = FogAt(position);
     shadowPoint = ShadowPoint(position, normal);
@@ -31,6 +31,7 @@ void main() {
 #else
 const vec3 ShallowColor = vec3(0.24, 0.56, 0.54);
 const vec3 FoamColor = vec3(0.93, 0.96, 0.95);
+const vec4 WetGround = vec4(0.05, 0.04, 0.02, 0.2);
 const float OpenWaterDepth = 6.0;
 
 // Of still water, in metres: exact near the waterline and negative on the bank, and roughly farther out.
@@ -43,56 +44,66 @@ vec2 Depths() {
 #endif
 }
 
+// Four fields round 0: blue and alpha tilt the surface, and green roughens the waterline.
+vec4 Ripples() {
+    return (texture(noiseTexture, ripplePlaces.xy) - 0.5) + (texture(noiseTexture, ripplePlaces.zw) - 0.5) * 0.7;
+}
+
+float FifthPower(float value) {
+    float squared = value * value;
+    return squared * squared * value;
+}
+
 vec3 ReflectedSky(vec3 direction) {
 #ifdef RICH
     return SkyColor(direction);
 #else
-    float low = 1.0 - direction.y;
-    return mix(zenithColor, horizonColor, low * low * low * (0.55 + 0.45 * low * low * low));
+    return mix(zenithColor, horizonColor, 0.1 + 0.9 * FifthPower(1.0 - direction.y));
 #endif
+}
+
+float Glitter(vec3 mirrored) {
+    float sunward = clamp(1.0 - (1.0 - dot(mirrored, sunDirection)) / (1.01 - _Smoothness), 0.0, 1.0);
+    float sheen = FifthPower(sunward);
+    return 0.12 * sheen + 0.8 * FifthPower(sheen * sheen);
 }
 
 void main() {
     vec2 depths = Depths();
-    vec4 ripples = texture(noiseTexture, ripplePlaces.xy) - 0.5;
-#ifdef RICH
-    ripples += (texture(noiseTexture, ripplePlaces.zw) - 0.5) * 0.7;
-#endif
+    vec4 ripples = Ripples();
     float nearness = inversesqrt(dot(position, position));
     vec3 ray = position * nearness;
 
-    // Far off, two bare sine waves would show as a grating, so the ripples take over.
-    float swell = min(nearness * 14.0, 1.0) * clamp(0.25 + 0.4 * depths.y, 0.0, 0.8);
-    vec2 slope = WaveSlope(phases) * swell + ripples.ba * 0.3;
+    // Far off, two bare sine waves would show as a grating and the ripples would flicker, so both calm down.
+    float calm = min(nearness * 22.0, 1.0);
+    vec2 slope = calm * (WaveSlope(phases) * calm * min(0.25 + 0.4 * depths.y, 0.8) + ripples.ba * 0.36);
     vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 mirrored = reflect(ray, normal);
-    mirrored.y = abs(mirrored.y);
+    mirrored.y = max(mirrored.y, 0.08);
 
-    // The waterline only ever draws back from the still one, so it fades out before the mesh meets the ground.
-    float wash = (WaveHeight(phases) - dot(Amplitudes(), vec2(1.0))) * 0.13 + ripples.g * 0.06;
-    float shoreDepth = depths.x + wash;
-    float edge = clamp(shoreDepth * 14.0, 0.0, 1.0);
-    float foam = clamp(1.0 - shoreDepth * 7.0 + ripples.a * 2.2, 0.0, 1.0) * clamp(2.0 - shoreDepth * 9.0, 0.0, 1.0) * 0.55;
+    // The waterline only draws back from the still one, leaving wet ground, and all has faded where mesh meets ground.
+    float washedDepth = depths.x + (WaveHeight(phases) - dot(Amplitudes(), vec2(1.0))) * 0.13 + ripples.g * 0.05 - 0.02;
+    float flooded = clamp(washedDepth * 70.0, 0.0, 1.0);
+    float wetGround = clamp(depths.x * 18.0, 0.0, 1.0);
+    float foam = clamp(1.0 - washedDepth * 13.0 + ripples.a * 2.4, 0.0, 0.8) * clamp(2.0 - washedDepth * 14.0, 0.0, 1.0);
 
     float sun = SunVisibility(shadowPoint);
-    float murk = depths.y / (depths.y + 1.6);
-    vec3 body = mix(mix(ShallowColor, baseColor.rgb * 0.8, murk), FoamColor, foam);
-    body = Lit(body, skyLight, Sunlit(normal) * (0.55 + 0.45 * sun));
+    vec3 body = mix(ShallowColor, baseColor.rgb * 0.8, depths.y / (depths.y + 1.3));
+    body *= 1.0 - dot(slope, ray.xz) * 0.55;
+    body = Lit(mix(body, FoamColor, foam), skyLight, sunDirection.y * (0.55 + 0.45 * sun));
     // Looking along the water, the eye passes through more of it.
-    float steepness = abs(ray.y);
-    float optical = max(depths.y, shoreDepth) * baseColor.a;
-    float cover = max(optical / (optical + 0.12 + 0.7 * steepness), foam);
-    cover = min(cover * 1.12, 1.0);
+    float thickness = depths.y * baseColor.a;
+    float cover = clamp(1.12 * thickness / (thickness + 0.12 + 0.7 * abs(ray.y)), max(foam, 0.12), 1.0);
 
-    float glancing = 1.0 - abs(dot(ray, normal));
-    float fresnel = 0.04 + 0.7 * glancing * glancing * glancing * glancing * glancing;
-    float sunward = clamp(1.0 - (1.0 - dot(mirrored, sunDirection)) * 4.0 / (1.02 - _Smoothness), 0.0, 1.0);
-    sunward *= sunward;
-    sunward *= sunward;
-    float glitter = (0.25 * sunward + sunward * sunward * sunward * sunward) * sun;
+    float fresnel = 0.04 + (0.42 + 0.3 * calm) * FifthPower(1.0 - abs(0.55 * ray.y + 0.45 * dot(ray, normal)));
+    float glitter = Glitter(mirrored) * sun;
+    // From here on the colour is multiplied by its alpha.
+    vec4 water = mix(vec4(body, 1.0) * cover, vec4(ReflectedSky(mirrored), 1.0), fresnel);
+    water = mix(water, vec4(1.0, 0.98, 0.9, 1.0), glitter);
+    water = mix(WetGround, water, flooded);
 
-    float alpha = mix(cover, 1.0, fresnel);
-    vec3 color = mix(body * cover, ReflectedSky(mirrored), fresnel) / max(alpha, 0.001) + sunLight * glitter;
-    outColor = vec4(Fogged(color, fog), mix(min(alpha + glitter, 1.0), 1.0, fog.a) * edge);
+    // From below, the surface shows overhead and is lost in the murk towards the horizon.
+    vec4 haze = murk.a > 0.0 ? vec4(murk.rgb, 1.0 - min(abs(ray.y) * 1.5, 0.6)) : fog;
+    outColor = vec4(Fogged(water.rgb / water.a, haze), mix(water.a, 1.0, haze.a * flooded) * wetGround);
 }
 #endif

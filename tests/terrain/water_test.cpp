@@ -167,5 +167,26 @@ TEST(WaterShader, HidesMoreOfTheBedTheDeeperItIsAndNothingOfTheBank) {
     }
 }
 
+TEST(WaterShader, CloudsTheViewOnlyWhileTheCameraIsUnderTheSurface) {
+    tests::Stage stage;
+    const Vec3 sunkenCrate{0, -2, 5};
+    stage.Place(engine::Primitive::Cube, sunkenCrate, stage.Unlit(tests::Red));
+    stage.Look({0, -2, 0}, sunkenCrate);
+    Pond pond(stage);
+    pond.Fill();
+    EXPECT_FALSE(stage.Shows(sunkenCrate, tests::Red));
+
+    pond.Profile->BaseLevel = -10;
+    pond.Fill();
+    EXPECT_TRUE(stage.Shows(sunkenCrate, tests::Red));
+
+    pond.Profile->BaseLevel = 0;
+    pond.Fill();
+    stage.StepFrame();
+    pond.Water.Remove();
+    stage.StepFrame();
+    EXPECT_TRUE(stage.Shows(sunkenCrate, tests::Red));
+}
+
 }  // namespace
 }  // namespace quarne::terrain

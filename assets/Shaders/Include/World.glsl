@@ -42,8 +42,13 @@ vec3 SkyColor(vec3 direction) {
     return mix(sky, vec3(1.0, 0.96, 0.86), glow * (0.22 * haze + 0.4 * pow(glow, 8.0)));
 }
 
+// A global property, for a camera that is inside something thicker than air: its colour, and its density per metre.
+uniform vec4 murk;
+
 // The sky behind a point, and how much of it shows through. Work it out for each vertex.
 vec4 FogAt(vec3 position) {
+    if (murk.a > 0.0)
+        return vec4(murk.rgb, 1.0 - 0.6 * exp(-murk.a * length(position)));
     float reach = length(position.xz) / fogDistance;
     float amount = 0.3 * min(reach, 1.0) + 0.7 * smoothstep(0.5, 0.98, reach);
     return vec4(SkyColor(position * inversesqrt(dot(position, position) + 1e-6)), amount);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t DrawnWaves = 2;
 constexpr engine::Color WaterColor{0.08f, 0.38f, 0.52f, 0.72f};
+/// A colour, and a density per metre.
+constexpr engine::Vec4 Murk{0.11f, 0.40f, 0.48f, 0.11f};
 constexpr float Smoothness = 0.88f;
 
 engine::Asset<engine::Shader> FindShader(engine::Engine& engine) {
@@ -45,6 +47,10 @@ void SetWaterShaderProperties(engine::ShaderProperties& properties, const WaterD
     properties.Vectors["_QuarneWaterWave0"] = packed[0];
     properties.Vectors["_QuarneWaterWave1"] = packed[1];
     properties.Vectors["_QuarneWaterWaveSpeeds"] = speeds;
+}
+
+void SetUnderwaterMurk(engine::ShaderProperties& properties, bool isSubmerged) {
+    properties.Vectors["murk"] = isSubmerged ? Murk : engine::Vec4(0);
 }
 
 }  // namespace quarne::terrain

@@ -14,4 +14,7 @@ engine::Asset<engine::Material> CreateAutomaticWaterMaterial(engine::Engine& eng
 void SetWaterShaderProperties(engine::ShaderProperties& properties, const WaterDefinitionSnapshot& definition,
                               float seaLevel);
 
+/// Replaces the air's fog by the water's, for a camera under the surface.
+void SetUnderwaterMurk(engine::ShaderProperties& properties, bool isSubmerged);
+
 }  // namespace quarne::terrain

@@ -2,6 +2,7 @@
 
 #include "base/log.hpp"
 #include "base/rounding.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/singleton.hpp"
 #include "terrain/water/water_chunk_renderer.hpp"
 #include "terrain/water/water_material.hpp"
@@ -97,11 +98,33 @@ void WorldWaterSystem::OnCreate() {
     instance = this;
 }
 
+void WorldWaterSystem::OnEnable() {
+    // By this phase the camera has made its last move of the frame.
+    beforeDrawing = GetEngine().On(engine::FramePhase::Layout).Subscribe([this] {
+        SetUnderwaterMurk(Service<engine::GlobalShaderProperties>(), IsCameraSubmerged());
+    });
+}
+
+void WorldWaterSystem::OnDisable() {
+    beforeDrawing.Reset();
+    SetUnderwaterMurk(Service<engine::GlobalShaderProperties>(), false);
+}
+
 void WorldWaterSystem::OnUpdate() {
     for (const auto& [coordinate, chunk] : active)
         chunk->TakeDepthMap();
     if (definition && definition->Enabled && target && Time().UnscaledNow >= nextCheck)
         FollowTarget(*definition);
+}
+
+/// Against the still level, where the mesh lies.
+bool WorldWaterSystem::IsCameraSubmerged() const {
+    const auto* camera = active.empty() ? nullptr : engine::Camera::Frontmost(GetEngine());
+    if (!camera)
+        return false;
+    const Vec3 eye = camera->Object().Position();
+    const auto water = TrySampleWater(eye);
+    return water && eye.y < water->BaseLevel;
 }
 
 void WorldWaterSystem::FollowTarget(const WaterDefinitionSnapshot& water) {

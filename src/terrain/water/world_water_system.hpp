@@ -58,9 +58,12 @@ private:
     using Chunk = std::unique_ptr<WaterChunkRenderer>;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnDestroy() override { ResetChunks(); }
 
+    bool IsCameraSubmerged() const;
     void FollowTarget(const WaterDefinitionSnapshot& water);
     void RebuildActiveSet(const WaterDefinitionSnapshot& water, engine::Int2 middle);
     Chunk AcquireChunk(const WaterDefinitionSnapshot& water);
@@ -79,6 +82,7 @@ private:
     int createdChunks = 0;
     std::optional<engine::Int2> center;
     double nextCheck = 0;
+    base::Subscription beforeDrawing;
 };
 
 }  // namespace quarne::terrain

@@ -12,8 +12,8 @@ inline constexpr float WorldEdge = 8192;
 /// In world coordinates. It is the middle of a terrain chunk, so the first view reaches equally far on every side.
 inline constexpr Place Spawn{4224, 4224};
 
-/// The client rests its water mesh 24 % of the way up this range wherever the map is dry. That is exactly 0, the level
-/// of the lake, the river and the sea, so the surface stays flat right up to every shore.
+/// The client takes its automatic sea level 24 % of the way up this range. That is exactly 0, the level of the lake,
+/// the river and the sea.
 inline constexpr float LowestHeight = -96;
 inline constexpr float HighestHeight = 304;
 
