@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -24,10 +25,18 @@ std::size_t WorkerLimit() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
 }
 
+/// A woken thread often lands on the core of the one that woke it, and would interrupt that frame for milliseconds.
+/// A batch thread waits for its turn or for another core. Where this is refused, the work still gets done.
+void GiveWayToFrames() {
+    const sched_param priority{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &priority);
+}
+
 }  // namespace
 
 struct TaskPool::Workers {
     void Serve() {
+        GiveWayToFrames();
         std::unique_lock lock(Mutex);
         while (true) {
             Changed.wait(lock, [&] { return Closing || !Queued.empty(); });
