@@ -33,6 +33,13 @@ inline void InstallSampleMap(const engine::Engine& engine) {
     std::filesystem::copy(SampleMapFolder(), folder, std::filesystem::copy_options::recursive);
 }
 
+/// Installs the bundle with the ground's textures.
+inline void InstallSampleSurfaces(const engine::Engine& engine) {
+    const auto folder = ChannelFolder(engine, "resources");
+    base::CreateFolder(folder);
+    std::filesystem::copy(ServedFolder() / "updates/zelto/resources", folder, std::filesystem::copy_options::recursive);
+}
+
 /// A made-up world of 1024 m in four partitions, to be changed as a test needs. All its numbers are millimetres.
 ///
 /// The ground is a plane that rises eastward by 1 in 32, from -4 m at x = 0, in a range of -20 m to 80 m; water at
