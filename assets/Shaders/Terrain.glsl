@@ -31,16 +31,29 @@ struct Ground {
     vec3 normal;
 };
 
-Ground GroundAt(vec2 place) {
-    vec4 noise = texture(noiseTexture, Mapped(place, noiseMapping)) - 0.5;
+// Ledges and buttresses, which whatever is mapped from above would smear down a steep face. The factors are fifths,
+// which keeps tile borders seamless.
+float CragShade(vec2 noisePlace, float altitude) {
+    vec4 crag = texture(noiseTexture, vec2(dot(noisePlace, vec2(1.6, 0.8)), altitude / 90.0 + noisePlace.x * 0.4)) - 0.5;
+    // Each ledge darkens towards its foot and ends in a bright lip.
+    float ledge = fract(crag.r * 2.2 + altitude / 11.0);
+    return 0.17 * (min(ledge, 9.0 - 9.0 * ledge) - 0.45) + 0.2 * crag.r + 0.16 * crag.a;
+}
+
+Ground GroundAt(vec2 place, float altitude) {
+    vec2 noisePlace = Mapped(place, noiseMapping);
+    vec4 noise = texture(noiseTexture, noisePlace) - 0.5;
     vec2 lean = texture(normalMap, Mapped(place, normalMapping)).rg * 2.0 - 1.0;
     // Lighter and darker, drier and lusher stretches, far larger than any texture.
-    vec3 shade = baseColor.rgb * (1.0 + noise.r * 0.35 + noise.a * 0.14 + noise.g * vec3(0.2, 0.08, 0.02));
+    vec3 stretches = noise.r * 0.35 + noise.a * 0.14 + noise.g * vec3(0.2, 0.08, 0.02);
+    float cliff = smoothstep(0.3, 0.55, dot(lean, lean));
+    vec3 shade = baseColor.rgb * (1.0 + mix(stretches, vec3(CragShade(noisePlace, altitude)), cliff));
     return Ground(place + noise.gb * 2.5, noise.a + 0.5, shade,
                   vec3(lean.x, sqrt(max(1.0 - dot(lean, lean), 0.0)), lean.y));
 }
 
 VARYING vec2 inTile;
+VARYING float worldHeight;
 VARYING vec2 alphaCoord;
 VARYING vec4 fog;
 VARYING vec3 shadowPoint;
@@ -68,6 +81,7 @@ void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
 #endif
     inTile = vertexPosition.xz;
+    worldHeight = position.y + cameraPosition.y;
     alphaCoord = Mapped(inTile, alphaMapping);
     fog = FogAt(position);
 #ifdef RICH
@@ -77,7 +91,7 @@ void main() {
 #endif
     nearness = 2.5 - 2.5 * length(position) / detailDistance;
 #ifdef LIT_AT_VERTICES
-    Ground ground = GroundAt(inTile);
+    Ground ground = GroundAt(inTile, worldHeight);
     inTile = ground.texturePlace;
     layerWeights = WeightsAt(alphaCoord);
     sunny = Lit(ground.shade, AmbientLight(ground.normal), Sunlit(ground.normal));
@@ -91,16 +105,17 @@ void main() {}
 #ifdef LIT_AT_VERTICES
 void main() {
     vec3 light = mix(shady, sunny, SunVisibility(shadowPoint));
-    outColor = vec4(Fogged(BlendLayers(inTile, layerWeights, 0.0, 0.0) * light, fog), 1.0);
+    outColor = vec4(Fogged(BlendLayers(Spot(vec3(inTile, 0.0), 0.0, vec3(0.0)), layerWeights, 0.0) * light, fog), 1.0);
 }
 #else
 void main() {
-    Ground ground = GroundAt(inTile);
+    Ground ground = GroundAt(inTile, worldHeight);
 #if LAYERS == 0
     vec3 color = texture(baseMap, alphaCoord).rgb;
 #else
     float sixthWeight = LAYERS > 5 ? texture(weights5, alphaCoord).r : 0.0;
-    vec3 color = BlendLayers(ground.texturePlace, WeightsAt(alphaCoord), sixthWeight, ground.blotch);
+    Spot spot = Spot(vec3(ground.texturePlace, worldHeight), ground.blotch, ground.normal);
+    vec3 color = BlendLayers(spot, WeightsAt(alphaCoord), sixthWeight);
 #endif
 #ifdef FADING
     color = mix(texture(baseMap, alphaCoord).rgb, color, clamp(nearness, 0.0, 1.0));

@@ -13,14 +13,28 @@ vec4 WeightsAt(vec2 alphaCoord) {
 }
 
 #ifdef FRAGMENT
+// Where the textures are read. Lean shading heeds nothing but the place over the ground.
+struct Spot {
+    // Metres within the tile, and the height in the world.
+    vec3 place;
+    float blotch;
+    vec3 normal;
+};
+
 // Adds a layer to the sum. Bright texels count for more, so that stones and tufts stand out along a border.
-void AddLayer(inout vec4 sum, sampler2D layer, int index, float weight, vec2 place, float blotch) {
-    vec2 texCoord = Mapped(place, layerMappings[index]);
+void AddLayer(inout vec4 sum, sampler2D layer, int index, float weight, Spot spot) {
+    vec2 texCoord = Mapped(spot.place.xy, layerMappings[index]);
     vec3 color = texture(layer, texCoord).rgb;
 #ifdef RICH
     // A second copy, turned and larger, takes over in blotches. Its matrix of fifths keeps tile borders seamless.
     vec3 other = texture(layer, mat2(0.4, 0.6, -0.6, 0.4) * texCoord).rgb;
-    color = mix(color, other, smoothstep(0.44, 0.56, blotch));
+    color = mix(color, other, smoothstep(0.44, 0.56, spot.blotch));
+    // Steep faces take the texture from the side, unstretched.
+    float upward = spot.place.z * layerMappings[index].y;
+    vec2 facing = spot.normal.xz * spot.normal.xz;
+    vec3 side = mix(texture(layer, vec2(texCoord.x, upward)).rgb, texture(layer, vec2(texCoord.y, upward)).rgb,
+                    smoothstep(-0.2, 0.2, facing.x - facing.y));
+    color = mix(color, side, smoothstep(0.45, 0.65, facing.x + facing.y));
 #endif
     color *= layerTints[index].rgb;
 #if LAYERS > 1
@@ -30,14 +44,14 @@ void AddLayer(inout vec4 sum, sampler2D layer, int index, float weight, vec2 pla
     sum += vec4(color, 1.0) * weight;
 }
 
-vec3 BlendLayers(vec2 place, vec4 weights, float sixthWeight, float blotch) {
+vec3 BlendLayers(Spot spot, vec4 weights, float sixthWeight) {
     vec4 sum = vec4(0.0);
-    AddLayer(sum, layer0, 0, max(1.0 - dot(weights, vec4(1.0)) - sixthWeight, 0.001), place, blotch);
-    if (LAYERS > 1) AddLayer(sum, layer1, 1 % LAYERS, weights.x, place, blotch);
-    if (LAYERS > 2) AddLayer(sum, layer2, 2 % LAYERS, weights.y, place, blotch);
-    if (LAYERS > 3) AddLayer(sum, layer3, 3 % LAYERS, weights.z, place, blotch);
-    if (LAYERS > 4) AddLayer(sum, layer4, 4 % LAYERS, weights.w, place, blotch);
-    if (LAYERS > 5) AddLayer(sum, layer5, 5 % LAYERS, sixthWeight, place, blotch);
+    AddLayer(sum, layer0, 0, max(1.0 - dot(weights, vec4(1.0)) - sixthWeight, 0.001), spot);
+    if (LAYERS > 1) AddLayer(sum, layer1, 1 % LAYERS, weights.x, spot);
+    if (LAYERS > 2) AddLayer(sum, layer2, 2 % LAYERS, weights.y, spot);
+    if (LAYERS > 3) AddLayer(sum, layer3, 3 % LAYERS, weights.z, spot);
+    if (LAYERS > 4) AddLayer(sum, layer4, 4 % LAYERS, weights.w, spot);
+    if (LAYERS > 5) AddLayer(sum, layer5, 5 % LAYERS, sixthWeight, spot);
     return sum.rgb / sum.a;
 }
 #endif
