@@ -61,7 +61,7 @@ TEST(GeoTerrainLoader, OpensTheGateAtAwkwardPlacesOfTheSampleMap) {
     WorldFixture world(513, 256);
     tests::InstallSampleMap(world);
     const Vec3 seaBed = world.GroundAt(1000, 1000);
-    const Vec3 slope = world.GroundAt(4239.3f, 4480.7f);
+    const Vec3 slope = world.GroundAt(4239.3f, 4490.7f);
     ASSERT_LT(seaBed.y, -5);
     ASSERT_GT(world.GroundAt(slope.x, slope.z + 1).y - slope.y, 1) << "It has to be steeper than 45 degrees.";
 

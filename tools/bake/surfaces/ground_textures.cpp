@@ -122,7 +122,7 @@ Picture PaintGrass() {
 
 Picture PaintDirt() {
     Dice dice(2);
-    auto picture = Soil(20, {0x65503A, 0x866B4B}, 0.36f);
+    auto picture = Soil(20, {0x605034, 0x827046}, 0.36f);
     StrewPebbles(picture, dice, {2200, 1, 4, {0x65503A, 0x8E7352}});
     StrewPebbles(picture, dice, {170, 1.5f, 6, {0x7D7060, 0x9F937F}});
     StrewNeedles(picture, dice, {130, 5, 16, {0x4F3E2B, 0xA08C5E}}, 0.45f);
@@ -174,9 +174,9 @@ Picture PaintRoad() {
 
 Picture PaintForestFloor() {
     Dice dice(6);
-    auto picture = Soil(60, {0x383220, 0x45522A}, 0.25f);
-    StrewNeedles(picture, dice, {4500, 7, 14, {0x453922, 0x73603A}}, 0.45f);
-    StrewTufts(picture, dice, {1500, 6, 14, {0x39522A, 0x52702F}});
+    auto picture = Soil(60, {0x3B4423, 0x46602B}, 0.25f);
+    StrewNeedles(picture, dice, {2200, 7, 14, {0x4C4326, 0x73663A}}, 0.45f);
+    StrewTufts(picture, dice, {3400, 6, 14, {0x3A5828, 0x557A31}});
     StrewLeaves(picture, dice, {520, 5, 9, {0x54432A, 0x84683A}});
     StrewLeaves(picture, dice, {420, 4, 8, {0x42592A, 0x667436}});
     StrewNeedles(picture, dice, {36, 14, 40, {0x33281B, 0x5C4A33}}, 1.1f);
@@ -187,7 +187,7 @@ Picture PaintSnow() {
     const TileableNoise drifts{.Seed = 70, .Frequency{7, 12}, .Octaves = 5, .Persistence = 0.46f};
     Dice grain(7);
     return Ground([&](vec2 point) {
-        return Palette{0xCBD7E8, 0xF4F7FB}.At(0.62f + 3.2f * Lighting(drifts, point) + grain.Spread(0.08f));
+        return Palette{0xAAB8CE, 0xD0D6E0}.At(0.62f + 3.2f * Lighting(drifts, point) + grain.Spread(0.08f));
     });
 }
 

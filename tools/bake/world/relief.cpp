@@ -16,6 +16,7 @@ constexpr LandNoise Hills{.Seed = 1, .Size = 430, .Octaves = 4};
 constexpr LandNoise Hummocks{.Seed = 2, .Size = 46, .Octaves = 2};
 constexpr LandNoise Ranges{.Seed = 3, .Size = 950, .Octaves = 6};
 constexpr LandNoise Crags{.Seed = 4, .Size = 130, .Octaves = 4};
+constexpr LandNoise Gullies{.Seed = 7, .Size = 42, .Octaves = 2};
 constexpr LandNoise Bays{.Seed = 5, .Size = 900, .Octaves = 5};
 constexpr LandNoise Coves{.Seed = 6, .Size = 85, .Octaves = 2};
 
@@ -38,6 +39,8 @@ float Mountains(Place place) {
         const float ridges = Ranges.Ridged(place);
         height += north * 290 * ridges * ridges;
     }
+    if (const float ruggedness = Ramp(15, 70, height); ruggedness > 0)
+        height += ruggedness * 15 * (Gullies.Ridged(place) - 0.5f);
     return height;
 }
 
