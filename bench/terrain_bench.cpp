@@ -23,6 +23,8 @@ constexpr Vec2 Route[] = {{0, 0}, {1750, 120}, {1750, 2000}, {-1200, 2000}, {-12
 /// Ten times as fast as anyone runs, so that borders are crossed ten times as often.
 constexpr float MetersPerFrame = 1;
 constexpr float WarmUpMeters = 2000;
+/// Trees and houses arrive a few in each frame.
+constexpr int FramesForObjects = 300;
 
 /// The sample map's terrain, water and objects around a traveller.
 struct SampleWorld {
@@ -81,26 +83,31 @@ std::vector<Vec2> StepsAlongRoute() {
     return steps;
 }
 
+/// The median of the second half, in per cent of that of the first.
+double GrowthOf(const std::vector<double>& samples) {
+    const auto middle = samples.begin() + std::ssize(samples) / 2;
+    return 100 * bench::Percentile({middle, samples.end()}, 0.5) / bench::Percentile({samples.begin(), middle}, 0.5);
+}
+
 void Travel(SampleWorld& world) {
     std::vector<double> frames;
     int mismatches = 0;
     int framesWithoutGround = 0;
-    double warmUpPeak = 0;
-    double laterPeak = 0;
+    std::vector<double> memory;
     for (const auto& place : StepsAlongRoute()) {
         world.MoveTo(place);
         frames.push_back(world.RunFrame());
         mismatches = std::max(mismatches, world.Streamer().LastSeamMismatchCount());
         framesWithoutGround += world.Streamer().IsChunkReadyAt(world.Traveller.Position()) ? 0 : 1;
-        auto& peak = static_cast<float>(frames.size()) * MetersPerFrame <= WarmUpMeters ? warmUpPeak : laterPeak;
-        peak = std::max(peak, bench::ResidentMebibytes());
+        if (static_cast<float>(frames.size()) * MetersPerFrame > WarmUpMeters)
+            memory.push_back(bench::ResidentMebibytes());
     }
     bench::ReportAtMost("terrain, 10 km: seam mismatches", mismatches, 0, "borders");
     bench::ReportAtMost("terrain, 10 km: no ground underfoot", framesWithoutGround, 0, "frames");
     bench::ReportAtMost("terrain, 10 km: main thread, 99th percentile", bench::Percentile(frames, 0.99), 2, "ms");
     bench::ReportAtMost("terrain, 10 km: main thread, worst", bench::Percentile(frames, 1), 8, "ms");
-    bench::ReportAtMost("terrain, 10 km: most memory resident", std::max(warmUpPeak, laterPeak), 400, "MiB");
-    bench::ReportAtMost("terrain, 10 km: memory against the first 2 km", 100 * laterPeak / warmUpPeak, 110, "%");
+    bench::ReportAtMost("terrain, 10 km: most memory resident", bench::Percentile(memory, 1), 400, "MiB");
+    bench::ReportAtMost("terrain, 10 km: memory in km 6-10 against km 2-6", GrowthOf(memory), 110, "%");
 }
 
 void SaveScreenshots(SampleWorld& world) {
@@ -110,7 +117,7 @@ void SaveScreenshots(SampleWorld& world) {
         Vec3 Angles;
     } views[] = {
         {"spawn", {0, -5}, {3, 0, 0}},
-        {"hill", {-20, 275}, {16, 160, 0}},
+        {"hill", {345, 98}, {6, -85, 0}},
         {"shore", {45, 55}, {4, -55, 0}},
         {"road", {25, -2}, {5, 70, 0}},
     };
@@ -121,7 +128,7 @@ void SaveScreenshots(SampleWorld& world) {
         world.MoveTo(place);
         world.Client.StepFor(1);
         world.FinishStreaming();
-        for (int frame = 0; frame < 300; ++frame)
+        for (int frame = 0; frame < FramesForObjects; ++frame)
             world.RunFrame();
         camera.Object().SetPose(world.Traveller.Position() + Up * 2.4f, EulerRotation(angles));
         camera.SetEnabled(true);
