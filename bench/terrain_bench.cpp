@@ -135,7 +135,8 @@ void SaveScreenshots(SampleWorld& world) {
         for (const int level : {Quality::Low, Quality::High}) {
             auto& quality = world.Client.Service<Quality>();
             quality.SetLevel(level);
-            tests::SaveScreenshot(tests::CaptureFrame(world.Client), base::Format("terrain-{0}-{1}", name, quality.LevelName()));
+            tests::SaveScreenshot(tests::CaptureFrame(world.Client),
+                                  base::Format("terrain-{0}-{1}", name, quality.LevelName()));
         }
     }
 }
