@@ -235,7 +235,7 @@ TEST_F(DeveloperTools, TheOverlayKeepsTheNewestEventsThatFit) {
     EXPECT_THAT(OverlayText(), AllOf(Not(HasSubstr("event 2\n")), EndsWith("event 18\nevent 19")));
 }
 
-TEST_F(DeveloperTools, TheCoordinatesFollowThePlayerAndYieldToF4AndTheOverlay) {
+TEST_F(DeveloperTools, TheCoordinatesFollowThePlayerAndYieldToF4AndToLargeWindows) {
     PlayerCoordinatesPanel::Install(game);
     PlayerCoordinatesPanel::Install(game);
     game.StepFrame();
@@ -254,6 +254,9 @@ TEST_F(DeveloperTools, TheCoordinatesFollowThePlayerAndYieldToF4AndTheOverlay) {
     tests::Hold(game, Key::Tab);
     EXPECT_FALSE(driver.Shows("Направление"));
     tests::Release(game, Key::Tab);
+    driver.Press(Key::Escape);
+    EXPECT_FALSE(driver.Shows("Направление"));
+    driver.Press(Key::Escape);
     driver.Press(Key::F4);
     EXPECT_THAT(driver.ShownTexts(), IsEmpty());
     driver.Press(Key::F4);

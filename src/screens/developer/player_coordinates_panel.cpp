@@ -59,7 +59,7 @@ void PlayerCoordinatesPanel::OnUpdate() {
 }
 
 void PlayerCoordinatesPanel::OnOverlay() {
-    if (!Visible || !target || IsCoveredByDiagnostics())
+    if (!Visible || !target || IsInTheWay())
         return;
     auto& overlay = Service<engine::Overlay>();
     const auto text = DescribePose(*target);
@@ -75,9 +75,9 @@ engine::SceneObject* PlayerCoordinatesPanel::FindTarget() const {
     return bridge ? &bridge->Object() : GetScene().FindTagged("Player");
 }
 
-bool PlayerCoordinatesPanel::IsCoveredByDiagnostics() const {
+bool PlayerCoordinatesPanel::IsInTheWay() const {
     const auto* tools = engine::FindSingleton<RuntimeDeveloperUiController>(GetEngine());
-    return tools && tools->IsDiagnosticsVisible();
+    return Time().Scale == 0 || (tools && tools->IsDiagnosticsVisible());
 }
 
 }  // namespace quarne::screens

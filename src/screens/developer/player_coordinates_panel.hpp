@@ -27,7 +27,8 @@ private:
     void OnOverlay() override;
 
     engine::SceneObject* FindTarget() const;
-    bool IsCoveredByDiagnostics() const;
+    /// The network overlay and the menus that pause the game reach up to where the strip is.
+    bool IsInTheWay() const;
 
     engine::Handle<engine::SceneObject> target;
     double nextResolveAt = 0;
