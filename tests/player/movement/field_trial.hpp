@@ -71,7 +71,7 @@ private:
 inline constexpr engine::Vec2 SampleHills{4590, 4040};
 
 /// A round trip of 100 ms, on which one datagram in twenty is lost each way.
-inline constexpr sandbox::LinkFaults PoorLink{.Loss = 0.05, .Delay = std::chrono::milliseconds(50)};
+inline const sandbox::LinkFaults PoorLink{.Loss = 0.05, .Delay = std::chrono::milliseconds(50)};
 
 /// Lengths are in metres.
 struct TrialFigures {
