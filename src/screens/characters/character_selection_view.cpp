@@ -58,8 +58,9 @@ CharacterSelectionView::CharacterSelectionView(SceneObject& root) {
 void CharacterSelectionView::BuildHeading(SceneObject& column) {
     WithHeight(Kit::CreateText("Title", column, Keys::Character.SelectTitle, 36, Bold), 52);
     statusText = &WithHeight(Kit::CreateText("Status", column, "", 20), 42);
-    networkDebugText = &WithHeight(Kit::CreateText("NetworkDebug", column, "", 15, Normal, Align::Left), 96);
-    networkDebugText->SetColor(NetworkColor);
+    // One row for each line, or a long one would push the newest out of sight.
+    const engine::TextStyle rows{.Size = 15, .Color = NetworkColor, .Wrap = false, .MinSize = 15};
+    networkDebugText = &WithHeight(column.AddChild<engine::Text>("NetworkDebug", "", rows), 96);
 }
 
 void CharacterSelectionView::BuildPages(SceneObject& column) {
@@ -127,7 +128,7 @@ void CharacterSelectionView::AddNetworkLine(std::string_view line) {
     if (networkDebugLines.size() == MaxNetworkLines)
         networkDebugLines.erase(networkDebugLines.begin());
     networkDebugLines.emplace_back(base::Trim(line));
-    shell::GameLocalizationUi::ShowVerbatim(*networkDebugText, base::Join(networkDebugLines, "\n"));
+    networkDebugText->SetText(base::Join(networkDebugLines, "\n"));
 }
 
 }  // namespace quarne::screens
