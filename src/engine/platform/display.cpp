@@ -32,7 +32,10 @@ void Display::SetResolution(Int2 size, DisplayMode wanted) {
     auto* window = VisibleWindow(engine);
     if (!window) {
         engine.Service<Screen>().Size = size;
-    } else if (!window->TryApply(size, wanted)) {
+        return;
+    }
+    // The phone client's window stands for the whole screen of a phone, so it keeps its shape.
+    if (!engine.IsPhone() && !window->TryApply(size, wanted)) {
         base::LogWarning("The display mode {0} at {1}x{2} cannot be set. A window is used instead.",
                          base::EnumName(wanted), size.x, size.y);
         mode = DisplayMode::Windowed;
