@@ -73,7 +73,7 @@ TEST_P(WidgetLooks, NoWidgetCutsItsText) {
     QuarneUiFactory::ErrorState(states).Show("Данные устарели", "Требуется повторная синхронизация с сервером.",
                                              "Обновить", [] {});
     QuarneUiFactory::LoadingOverlay(AddWindow("Ожидание", 840, 430)).Show("Загрузка...", 0.4f);
-    QuarneContextMenu::Show(Engine, {60, 100}, {{"Разделить"}, {"Выбросить", {}, false}});
+    QuarneContextMenu::Show(Engine, {60, 120}, {{"Разделить"}, {"Выбросить", {}, false}});
     QuarneToastService::Show(Engine, "Предмет куплен", QuarneToastType::Success, 8);
     ExpectLegible("widgets");
 
