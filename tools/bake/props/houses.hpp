@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/props/facets.hpp"
+#include "bake/common/facets.hpp"
 
 /// The door looks along +Z. The plinth goes deep, so that a house may stand on a slope.
 namespace quarne::bake {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/props/facets.hpp"
+#include "bake/common/facets.hpp"
 
 /// Each stands on its origin and reaches a little below it, so that it does not float on a slope.
 namespace quarne::bake {

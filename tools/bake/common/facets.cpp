@@ -1,4 +1,4 @@
-#include "bake/props/facets.hpp"
+#include "bake/common/facets.hpp"
 
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
