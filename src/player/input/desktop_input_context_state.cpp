@@ -44,8 +44,11 @@ DesktopInputContext DesktopInputContextState::Resolve() const {
         if (uiState->IsGameplayInputBlocked() || uiState->HasOpenLayers())
             return DesktopInputContext::Menu;
     }
-    const bool playing = engine.GetScene().Current().Name == GameSceneName && worldState && worldState->IsInWorld();
-    return playing ? DesktopInputContext::Gameplay : DesktopInputContext::LoginRegister;
+    return IsInWorld() ? DesktopInputContext::Gameplay : DesktopInputContext::LoginRegister;
+}
+
+bool DesktopInputContextState::IsInWorld() const {
+    return engine.GetScene().Current().Name == GameSceneName && worldState && worldState->IsInWorld();
 }
 
 bool GameplayOwnsInput(engine::Engine& engine) {

@@ -30,6 +30,8 @@ public:
     bool AllowsGameplayInput() { return Current() == DesktopInputContext::Gameplay; }
     bool AllowsGameplayLook() { return AllowsGameplayInput(); }
     void Refresh() { Current(); }
+    /// Whether there is a world to play in, whatever is open over it.
+    bool IsInWorld() const;
 
     /// Null stands for an interface with nothing open. Whoever binds itself calls `ResetUiState` before it goes.
     void SetUiState(const ports::IUiInputState* state);

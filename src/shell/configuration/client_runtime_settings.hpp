@@ -43,6 +43,8 @@ struct ClientRuntimeSettings {
 
     bool ConnectOnGameSceneLoad = true;
     int CharacterRequestTimeoutSeconds = 10;
+    /// Adds the administrator's building window, with its lines and removal.
+    bool AdministratorToolsEnabled = false;
 
     /// Where these values came from, for the log.
     std::string Source = "built-in production configuration";
@@ -72,6 +74,7 @@ struct ClientRuntimeSettings {
         json.Field(self.ContentRequestTimeoutSeconds, "contentRequestTimeoutSeconds");
         json.Field(self.ConnectOnGameSceneLoad, "connectOnGameSceneLoad");
         json.Field(self.CharacterRequestTimeoutSeconds, "characterRequestTimeoutSeconds");
+        json.Field(self.AdministratorToolsEnabled, "administratorToolsEnabled");
     }
 };
 
