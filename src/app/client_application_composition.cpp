@@ -5,6 +5,7 @@
 #include "app/flow/client_startup_coordinator.hpp"
 #include "app/world/runtime_world_application_port.hpp"
 #include "app/world/runtime_world_composition.hpp"
+#include "building/build_runtime_system.hpp"
 #include "player/input/desktop_input_context_state.hpp"
 #include "screens/developer/runtime_developer_ui_controller.hpp"
 #include "screens/inventory/inventory_controller.hpp"
@@ -120,7 +121,14 @@ void ClientApplicationComposition::InstallSceneDependencies(const engine::SceneI
     screens::InventoryController::EnsureCreated(engine, features->Ports.Inventory);
     if (!engine.IsPhone())
         screens::PauseMenuController::EnsureCreated(engine, [this] { Flow().LeaveWorld(); });
+    InstallBuildingSystem();
     features->Startup.ObserveScene(scene);
+}
+
+void ClientApplicationComposition::InstallBuildingSystem() {
+    const engine::Handle system = building::BuildRuntimeSystem::EnsureCreated(engine, graph->World);
+    if (auto& scope = features->Lifetime.Scene(); system && scope.IsActive())
+        scope.Register([system] { building::BuildRuntimeSystem::Release(system); });
 }
 
 void ClientApplicationComposition::OnWorldSessionStarted(shell::ClientLifetimeScope& scope) {

@@ -30,6 +30,7 @@ private:
 
     void ConnectScreens();
     void InstallSceneDependencies(const engine::SceneInfo& scene);
+    void InstallBuildingSystem();
     void OnWorldSessionStarted(shell::ClientLifetimeScope& scope);
 
     engine::Engine& engine;

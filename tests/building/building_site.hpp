@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files.hpp"
 #include "building/build_runtime_system.hpp"
 #include "building/catalog/build_object_catalog.hpp"
 #include "building/placement/build_placement_controller.hpp"
@@ -10,7 +11,6 @@
 #include "engine/render/camera.hpp"
 #include "player/input/desktop_input_context_state.hpp"
 #include "shell/configuration/configuration_file.hpp"
-#include "base/files.hpp"
 #include "support/fake_ports.hpp"
 #include "support/fake_world.hpp"
 #include "support/ui_driver.hpp"

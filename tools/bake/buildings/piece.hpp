@@ -31,7 +31,9 @@ struct Piece {
         Mesh.AddBox((low + high) / 2.0f, glm::abs(high - low));
     }
     /// The same in a shade of its own, as no two boards are alike.
-    void AddBoard(glm::vec3 color, glm::vec3 low, glm::vec3 high) { Add(color * (1 + Chance.Spread(0.09f)), low, high); }
+    void AddBoard(glm::vec3 color, glm::vec3 low, glm::vec3 high) {
+        Add(color * (1 + Chance.Spread(0.09f)), low, high);
+    }
 };
 
 namespace paints {
