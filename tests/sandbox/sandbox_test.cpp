@@ -6,7 +6,9 @@
 #include "support/log_capture.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace quarne::sandbox {
 namespace {
@@ -102,6 +104,27 @@ TEST(Sandbox, LeavesDamagedAccountsAloneAndUndoesWhatItCannotSave) {
     TestClient client(sandbox.AuthPort());
     EXPECT_EQ(client.Register("Ann").Refusal, RejectCode::Internal);
     EXPECT_EQ(client.Login("Ann").Refusal, RejectCode::InvalidCredentials);
+}
+
+TEST(Sandbox, GoesOnWhileTheDiskHangsAndConfirmsAChangeOnlyOnceItIsSaved) {
+    const tests::TemporaryFolder folder;
+    const Sandbox sandbox(Quick({.DataFolder = folder.Path()}));
+    TestClient client(sandbox.AuthPort());
+    const auto id = client.EnterWorld("Ann").CharacterId;
+
+    // Writing to a pipe hangs until it has a reader, and then fails, because a pipe cannot be synced.
+    const auto pipe = folder / "accounts.json.tmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    const auto move = client.Send(InventoryMoveRequest{client.Session, id, 1, 0, 23});
+    EXPECT_TRUE(client.Ask<InventoryPage>(InventoryGetRequest{client.Session, id}).Answer);
+    const auto tick = client.LastCommit.AuthoritativeTick;
+    EXPECT_TRUE(client.Await([&] { return client.LastCommit.AuthoritativeTick > tick + 5; }));
+    EXPECT_FALSE(client.IsAnswered(move));
+
+    const std::ifstream reader(pipe);
+    std::filesystem::remove(pipe);
+    EXPECT_TRUE(client.Await([&] { return client.IsAnswered(move); }));
+    EXPECT_THAT(base::ReadText(folder / "accounts.json"), HasSubstr("\"slot\": 23"));
 }
 
 TEST(Sandbox, HandsACharacterToTheClientThatComesBackForIt) {

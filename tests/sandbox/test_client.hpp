@@ -35,10 +35,12 @@ public:
         return lastRequestId;
     }
 
+    bool IsAnswered(std::uint64_t requestId) const { return answers.contains(requestId); }
+
     template <class Record, class Request>
     Outcome<Record> Ask(const Request& request, const native::Route& route = OrderedRoute) {
         const auto requestId = Send(request, route);
-        if (!Await([&] { return answers.contains(requestId); }))
+        if (!Await([&] { return IsAnswered(requestId); }))
             return {};
         const auto& answer = answers.at(requestId);
         if (answer.Header.Kind == Record::Kind)

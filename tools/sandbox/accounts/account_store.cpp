@@ -22,13 +22,14 @@ AccountStore::AccountStore(const base::Path& folder, int passwordIterations) : i
     if (folder.empty())
         return;
     base::CreateFolder(folder);
-    file = folder / "accounts.json";
+    const auto file = folder / "accounts.json";
     try {
         if (base::FileExists(file))
             document = base::FromJson<Document>(base::ReadText(file));
     } catch (const base::InvalidData& error) {
         throw base::InvalidData(base::Format("{0} is damaged: {1}", file.string(), error.what()));
     }
+    writer.emplace(file);
 }
 
 const AccountStore::Account* AccountStore::Document::FindAccount(std::string_view name) const {
@@ -44,12 +45,18 @@ base::Uuid AccountStore::Register(std::string_view name, std::string_view passwo
     // Hashed outside the lock, which the zone's ticks need too.
     const Account account{ToString(id), std::string(base::Trim(name)), PasswordHash::Of(password, iterations)};
 
-    const std::scoped_lock lock(mutex);
+    std::unique_lock lock(mutex);
     Require(document.FindAccount(name) == nullptr, RejectCode::AccountExists);
-    auto changed = document;
-    changed.Accounts.push_back(account);
-    Commit(std::move(changed));
-    return id;
+    document.Accounts.push_back(account);
+    StartSaving();
+    lock.unlock();
+    if (!writer || writer->AwaitAttempt(Edition()))
+        return id;
+
+    lock.lock();
+    std::erase_if(document.Accounts, [&](const Account& each) { return each.Id == account.Id; });
+    StartSaving();
+    throw Refusal(RejectCode::Internal);
 }
 
 base::Uuid AccountStore::Authenticate(std::string_view name, std::string_view password) const {
@@ -91,24 +98,21 @@ Character AccountStore::CreateCharacter(const base::Uuid& account, const protoco
     Require(owned < CharacterSlots, RejectCode::CharacterSlotsFull);
 
     created.Items = Inventory::ForNewCharacter(created.Id());
-    auto changed = document;
-    changed.Characters.push_back(created);
-    Commit(std::move(changed));
+    document.Characters.push_back(created);
+    StartSaving();
     return created;
 }
 
 void AccountStore::Save(const Character& character) {
     const std::scoped_lock lock(mutex);
-    auto changed = document;
     std::ranges::replace_if(
-        changed.Characters, [&](const Character& each) { return each.Id() == character.Id(); }, character);
-    Commit(std::move(changed));
+        document.Characters, [&](const Character& each) { return each.Id() == character.Id(); }, character);
+    StartSaving();
 }
 
-void AccountStore::Commit(Document changed) {
-    if (!file.empty())
-        base::WriteAtomically(file, base::ToJson(changed));
-    document = std::move(changed);
+void AccountStore::StartSaving() {
+    if (writer)
+        writer->Write(base::ToJson(document));
 }
 
 }  // namespace quarne::sandbox

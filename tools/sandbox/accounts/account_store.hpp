@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/files.hpp"
+#include "sandbox/accounts/background_writer.hpp"
 #include "sandbox/accounts/character.hpp"
 #include "sandbox/accounts/password.hpp"
 
@@ -8,8 +9,8 @@
 
 namespace quarne::sandbox {
 
-/// The accounts and their characters. Any thread may use it. A change is on disk before it takes effect; one that
-/// raises, with a `Refusal` or an `IoError`, changes nothing.
+/// The accounts and their characters. Any thread may use it. A change takes effect at once and is saved in the
+/// background, so it must not be confirmed before `IsSaved`. One that raises a `Refusal` changes nothing.
 class AccountStore {
 public:
     static constexpr std::uint16_t CharacterSlots = 6;
@@ -17,12 +18,17 @@ public:
     /// Keeps "accounts.json" in the folder, or nothing without one. Raises `InvalidData` for a damaged file.
     AccountStore(const base::Path& folder, int passwordIterations);
 
+    /// Waits for the disk, and undoes an account that cannot be saved.
     base::Uuid Register(std::string_view name, std::string_view password);
     base::Uuid Authenticate(std::string_view name, std::string_view password) const;
 
     std::vector<Character> CharactersOf(const base::Uuid& account) const;
     Character CreateCharacter(const base::Uuid& account, const protocol::CharacterCreateRequest& request);
     void Save(const Character& character);
+
+    /// Stands for all changes so far.
+    BackgroundWriter::Edition Edition() const { return writer ? writer->Newest() : 0; }
+    bool IsSaved(BackgroundWriter::Edition edition) const { return !writer || writer->IsOnDisk(edition); }
 
 private:
     struct Account {
@@ -48,9 +54,9 @@ private:
         }
     };
 
-    void Commit(Document changed);
+    void StartSaving();
 
-    base::Path file;
+    std::optional<BackgroundWriter> writer;
     int iterations;
     mutable std::mutex mutex;
     Document document;

@@ -26,7 +26,7 @@ public:
             Handle(request);
         });
         if (refusal && refusalKind)
-            Answer(*refusalKind, PayloadCodec::Encode(Rejected{*refusal}));
+            session.Link.Queue(Reply(*refusalKind, Rejected{*refusal}));
     }
 
 private:
@@ -50,7 +50,7 @@ private:
     void Handle(const CharacterCreateRequest& request) {
         const auto created = world.Accounts().CreateCharacter(Account(), request);
         const auto slotsUsed = static_cast<std::uint16_t>(world.Accounts().CharactersOf(Account()).size());
-        Answer(CharacterCreated{created.Summary, AccountStore::CharacterSlots, slotsUsed});
+        AnswerOnceSaved(CharacterCreated{created.Summary, AccountStore::CharacterSlots, slotsUsed});
     }
 
     void Handle(const CharacterSelectRequest& request) {
@@ -130,7 +130,7 @@ private:
     void KeepInventory(const Character& changed, std::uint64_t newInstanceId) {
         world.Accounts().Save(changed);
         session.Active->Saved = changed;
-        Answer(InventoryChanged{changed.Id(), changed.Items.Revision, newInstanceId});
+        AnswerOnceSaved(InventoryChanged{changed.Id(), changed.Items.Revision, newInstanceId});
     }
 
     void AnswerWithPose(auto record) {
@@ -145,16 +145,21 @@ private:
 
     template <class Record>
     void Answer(const Record& record) {
-        Answer(Record::Kind, PayloadCodec::Encode(record));
+        session.Link.Queue(Reply(Record::Kind, record));
+    }
+
+    template <class Record>
+    void AnswerOnceSaved(const Record& record) {
+        session.HeldAnswers.push_back({Reply(Record::Kind, record), world.Accounts().Edition()});
     }
 
     /// On the request's channel: in order if the request was reliable, and otherwise once.
-    void Answer(MessageKind kind, base::Bytes payload) {
+    native::Message Reply(MessageKind kind, const auto& record) const {
         const auto& transport = arrival.Header.Transport;
         const auto delivery =
             native::IsReliable(transport.DeliveryClass) ? DeliveryClass::ReliableOrdered : DeliveryClass::Unreliable;
         const native::Route route{delivery, transport.Channel, native::Priority::Reliable};
-        session.Link.Queue({kind, route, arrival.Header.RequestId, std::move(payload)});
+        return {kind, route, arrival.Header.RequestId, PayloadCodec::Encode(record)};
     }
 
     World& world;

@@ -57,11 +57,7 @@ void World::Release(ZoneSession& session) {
     auto& character = session.Active->Saved;
     const auto& pose = session.Active->Mover.Where();
     character.LastSeen = {pose.Position.X, pose.Position.Z, pose.YawMilliradians};
-    try {
-        accounts.Save(character);
-    } catch (const base::IoError& error) {
-        base::LogError("Could not save where {0} stood: {1}", character.Summary.Name, error.what());
-    }
+    accounts.Save(character);
     base::LogInfo("{0} left the world.", character.Summary.Name);
     session.Active.reset();
 }
@@ -71,6 +67,7 @@ void World::Step() {
     if (crowdMoves)
         crowd.Step(TickMillis);
     for (auto& [address, session] : sessions) {
+        ConfirmSavedChanges(session);
         if (session.Active)
             session.Active->Mover.Tick();
     }
@@ -80,6 +77,11 @@ void World::Step() {
         if (session.Active && (session.Active->Settled |= session.Link.AllAcknowledged()))
             Tell(session, entities);
     }
+}
+
+void World::ConfirmSavedChanges(ZoneSession& session) const {
+    for (auto& held = session.HeldAnswers; !held.empty() && accounts.IsSaved(held.front().Awaited); held.pop_front())
+        session.Link.Queue(std::move(held.front().Answer));
 }
 
 void World::Tell(ZoneSession& session, std::span<const Entity> entities) const {

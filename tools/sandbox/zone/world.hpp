@@ -33,6 +33,7 @@ public:
     std::uint64_t Tick() const { return tick; }
 
 private:
+    void ConfirmSavedChanges(ZoneSession& session) const;
     void Tell(ZoneSession& session, std::span<const Entity> entities) const;
 
     const Ground& ground;

@@ -2,9 +2,12 @@
 
 #include "native/transport/connection.hpp"
 #include "protocol/records/zone.hpp"
+#include "sandbox/accounts/background_writer.hpp"
 #include "sandbox/accounts/character.hpp"
 #include "sandbox/zone/player_body.hpp"
 #include "sandbox/zone/replicator.hpp"
+
+#include <deque>
 
 namespace quarne::sandbox {
 
@@ -17,6 +20,12 @@ struct Player {
     bool Settled = false;
 };
 
+/// Confirms a change, and so waits until that is on disk.
+struct HeldAnswer {
+    native::Message Answer;
+    BackgroundWriter::Edition Awaited = 0;
+};
+
 /// One client that the zone has admitted.
 struct ZoneSession {
     native::Connection Link;
@@ -24,6 +33,7 @@ struct ZoneSession {
     protocol::ZoneAccepted Acceptance;
     std::optional<Player> Active;
     Replicator View;
+    std::deque<HeldAnswer> HeldAnswers;
 };
 
 }  // namespace quarne::sandbox
