@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <pthread.h>
+#include <semaphore.h>
 #include <thread>
 #include <vector>
 
@@ -32,14 +33,34 @@ void GiveWayToFrames() {
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &priority);
 }
 
+/// Wakes workers. Unlike notifying a condition variable, which may wait for threads woken earlier to get a core,
+/// ringing never blocks.
+class Doorbell {
+public:
+    Doorbell() { sem_init(&rings, 0, 0); }
+    Doorbell(const Doorbell&) = delete;
+    Doorbell& operator=(const Doorbell&) = delete;
+    ~Doorbell() { sem_destroy(&rings); }
+
+    void Ring() { sem_post(&rings); }
+    /// Uses up one ring.
+    void Await() {
+        while (sem_wait(&rings) != 0) {
+        }  // A signal interrupted the wait.
+    }
+
+private:
+    sem_t rings{};
+};
+
 }  // namespace
 
 struct TaskPool::Workers {
     void Serve() {
         GiveWayToFrames();
-        std::unique_lock lock(Mutex);
         while (true) {
-            Changed.wait(lock, [&] { return Closing || !Queued.empty(); });
+            Bell.Await();
+            std::unique_lock lock(Mutex);
             if (Queued.empty())
                 return;
             const auto job = Running.emplace_back(std::move(Queued.front()));
@@ -48,12 +69,14 @@ struct TaskPool::Workers {
             Execute(*job);
             lock.lock();
             std::erase(Running, job);
-            Changed.notify_all();
+            JobEnded.notify_all();
         }
     }
 
     std::mutex Mutex;
-    std::condition_variable Changed;
+    /// Rung once for each job, and once for each thread that is to end.
+    Doorbell Bell;
+    std::condition_variable JobEnded;
     std::deque<std::shared_ptr<detail::Job>> Queued;
     std::deque<std::shared_ptr<detail::Job>> Running;
     std::vector<std::jthread> Threads;
@@ -77,12 +100,13 @@ void TaskPool::Enqueue(std::shared_ptr<detail::Job> job) {
     workers->Queued.push_back(std::move(job));
     if (workers->Threads.size() < std::min(WorkerLimit(), workers->Queued.size() + workers->Running.size()))
         workers->Threads.emplace_back(&Workers::Serve, workers.get());
-    workers->Changed.notify_all();
+    lock.unlock();
+    workers->Bell.Ring();
 }
 
 void TaskPool::WaitUntilIdle() {
     std::unique_lock lock(workers->Mutex);
-    workers->Changed.wait(lock, [&] { return workers->Queued.empty() && workers->Running.empty(); });
+    workers->JobEnded.wait(lock, [&] { return workers->Queued.empty() && workers->Running.empty(); });
 }
 
 void TaskPool::Shutdown() {
@@ -93,8 +117,9 @@ void TaskPool::Shutdown() {
             for (const auto& job : *jobs)
                 job->Stop.request_stop();
         }
-        workers->Changed.notify_all();
     }
+    for (std::size_t thread = 0; thread < workers->Threads.size(); ++thread)
+        workers->Bell.Ring();
     workers->Threads.clear();
 }
 
