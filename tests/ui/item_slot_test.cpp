@@ -15,7 +15,7 @@ struct ItemSlots : tests::WidgetStage {
         Sword.Bind({.ItemInstanceId = 7, .SlotId = "sword", .Label = "Меч", .Quantity = 1, .Tooltip = "Острый"});
         Target.Configure(
             "free", [this](const auto&) { return Welcome; },
-            [this](const auto& dragged) { Diary.push_back(dragged.SlotId()); });
+            [this](const auto& dragged) { Diary.push_back(dragged.SlotId); });
     }
 
     /// Drags and keeps the button down.

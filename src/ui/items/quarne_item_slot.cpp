@@ -77,16 +77,21 @@ void QuarneItemSlot::OnDisable() {
     EndDrag();
 }
 
-void QuarneItemSlot::Bind(Content value) {
-    if (value.ItemInstanceId != content.ItemInstanceId)
+void QuarneItemSlot::Bind(Content content) {
+    if (content.ItemInstanceId != ItemInstanceId)
         EndDrag();
-    content = std::move(value);
+    ItemInstanceId = content.ItemInstanceId;
+    SlotId = std::move(content.SlotId);
+    Occupied = ItemInstanceId != 0 || content.Icon || !base::IsBlank(content.Label);
+    clicked = std::move(content.OnClick);
+    secondaryClicked = std::move(content.OnSecondaryClick);
+    tooltip = std::move(content.Tooltip);
 
     icon->SetSprite(content.Icon);
     icon->SetEnabled(content.Icon != nullptr);
     labelText->SetText(content.Label);
     quantityText->SetText(content.Quantity > 1 ? base::Format("×{0}", content.Quantity) : "");
-    SetBackground(Object(), Occupied() ? QuarneUiTheme::SurfaceRaised : QuarneUiTheme::Surface);
+    SetBackground(Object(), Occupied ? QuarneUiTheme::SurfaceRaised : QuarneUiTheme::Surface);
 
     if (QuarneTooltip::IsShownFor(GetEngine(), this)) {
         HideTooltip();
@@ -95,24 +100,20 @@ void QuarneItemSlot::Bind(Content value) {
 }
 
 void QuarneItemSlot::Clear(std::string slotLabel) {
-    Bind({.SlotId = content.SlotId,
+    Bind({.SlotId = SlotId,
           .Label = std::move(slotLabel),
-          .OnClick = content.OnClick,
-          .OnSecondaryClick = content.OnSecondaryClick,
-          .Tooltip = content.Tooltip});
+          .OnClick = clicked,
+          .OnSecondaryClick = secondaryClicked,
+          .Tooltip = tooltip});
 }
 
 void QuarneItemSlot::SetSelected(bool selected) {
     selectionBorder->SetActive(selected);
 }
 
-bool QuarneItemSlot::Occupied() const {
-    return content.ItemInstanceId != 0 || content.Icon || !base::IsBlank(content.Label);
-}
-
 void QuarneItemSlot::OnClick(const engine::PointerEvent& event) {
     // A copy, because the action may bind the slot anew.
-    const auto action = event.Button == engine::PointerButton::Secondary ? content.OnSecondaryClick : content.OnClick;
+    const auto action = event.Button == engine::PointerButton::Secondary ? secondaryClicked : clicked;
     if (action)
         action(*this);
 }
@@ -122,8 +123,8 @@ void QuarneItemSlot::OnPointerEnter(const engine::PointerEvent&) {
 }
 
 void QuarneItemSlot::ShowTooltip() {
-    if (!base::IsBlank(content.Tooltip))
-        QuarneTooltip::Show(GetEngine(), content.Tooltip, &GetRect(), this);
+    if (!base::IsBlank(tooltip))
+        QuarneTooltip::Show(GetEngine(), tooltip, &GetRect(), this);
 }
 
 void QuarneItemSlot::HideTooltip() {
@@ -131,13 +132,13 @@ void QuarneItemSlot::HideTooltip() {
 }
 
 void QuarneItemSlot::OnBeginDrag(const engine::PointerEvent& event) {
-    if (content.ItemInstanceId == 0)
+    if (!Occupied || ItemInstanceId == 0)
         return;
     EndDrag();  // Another finger may hold this slot already.
     ActiveDrag(GetEngine()) = this;
     HideTooltip();
     if (auto* canvas = GetRect().GetCanvas())
-        dragGhost = CreateGhost(*canvas, content.Icon).MoveToScreenPoint(event.Position);
+        dragGhost = CreateGhost(*canvas, icon->GetSprite()).MoveToScreenPoint(event.Position);
 }
 
 void QuarneItemSlot::OnDrag(const engine::PointerEvent& event) {

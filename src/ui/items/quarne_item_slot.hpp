@@ -39,15 +39,16 @@ public:
     static engine::Handle<QuarneItemSlot>& ActiveDrag(engine::Engine& engine);
 
     /// Ends a drag from this slot when it now holds another item.
-    void Bind(Content value);
+    void Bind(Content content);
     /// Takes the item away, and keeps the slot's id, actions and tooltip.
     void Clear(std::string slotLabel = "Пусто");
     void SetSelected(bool selected);
 
-    std::uint64_t ItemInstanceId() const { return content.ItemInstanceId; }
-    const std::string& SlotId() const { return content.SlotId; }
+    // `Bind` sets these. Writing one changes nothing that is shown.
+    std::uint64_t ItemInstanceId = 0;
+    std::string SlotId;
     /// Whether it has an item, an icon or a label.
-    bool Occupied() const;
+    bool Occupied = false;
 
 private:
     void OnCreate() override;
@@ -63,7 +64,9 @@ private:
     void HideTooltip();
     void EndDrag();
 
-    Content content;
+    Action clicked;
+    Action secondaryClicked;
+    std::string tooltip;
     engine::Handle<engine::CanvasImage> icon;
     engine::Handle<engine::Text> labelText;
     engine::Handle<engine::Text> quantityText;
