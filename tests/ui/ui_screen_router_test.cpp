@@ -1,8 +1,11 @@
 #include "ui/router/ui_screen_router.hpp"
 
+#include "engine/canvas/events/focus.hpp"
+#include "engine/canvas/widgets/button.hpp"
 #include "engine/input/input.hpp"
 #include "player/input/chat_input_capture.hpp"
-#include "support/test_engine.hpp"
+#include "support/ui_driver.hpp"
+#include "ui/menu/runtime_menu_kit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -56,9 +59,11 @@ TEST_F(RouterTest, OpeningAgainOnlyRaisesALayer) {
     const auto second = Register("second", UiLayerOptions::Window);
     first.Open();
     second.Open();
+    const auto watch = router.StackChanged.Subscribe([&] { diary += "changed "; });
     first.Open();
+    EXPECT_EQ(router.TopLayerId(), "first");
     router.CloseAll();
-    EXPECT_EQ(diary, "+first +second -first -second ");
+    EXPECT_EQ(diary, "+first +second -first changed -second changed ");
 }
 
 TEST_F(RouterTest, AReplacedLayersHandleLeavesItsSuccessorAlone) {
@@ -71,6 +76,28 @@ TEST_F(RouterTest, AReplacedLayersHandleLeavesItsSuccessorAlone) {
     handle.Dispose();
     router.Open("bag");
     EXPECT_THAT(engine.Log.Warnings(), testing::ElementsAre("UI layer 'bag' is not registered."));
+}
+
+TEST_F(RouterTest, TabCyclesOverUsableControlsAndClosingGivesTheSelectionBack) {
+    auto& menu = engine.Create();
+    RuntimeMenuKit::CreateCanvas(menu);
+    for (const std::string name : {"First", "Locked", "Middle", "Last"})
+        RuntimeMenuKit::CreateButton(name, menu, name, {}).SetInteractable(name != "Locked");
+    const auto& focus = engine.Service<engine::Focus>();
+    tests::UiDriver driver(engine);
+
+    const std::pair<bool, const char*> presses[] = {{true, "Last"}, {false, "First"}, {false, "Middle"}};
+    for (const auto& [backwards, reached] : presses) {
+        driver.Press(engine::Key::Tab, {.Shift = backwards});
+        EXPECT_EQ(focus.Selected(), menu.FindChild(reached)) << reached;
+    }
+
+    const auto dialog = router.Register(
+        screen, {.Id = "dialog", .Options = UiLayerOptions::ModalDialog, .SetVisible = [](bool) {}, .DefaultSelection = menu.FindChild("Last")});
+    dialog.Open();
+    EXPECT_EQ(focus.Selected(), menu.FindChild("Last"));
+    driver.Press(engine::Key::Escape);
+    EXPECT_EQ(focus.Selected(), menu.FindChild("Middle"));
 }
 
 TEST_F(RouterTest, ALayerThatFailsToShowStaysClosed) {

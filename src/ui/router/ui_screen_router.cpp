@@ -65,7 +65,8 @@ bool UiScreenRouter::Remove(std::string_view id) {
         return false;
     if (std::exchange(layer->Open, false) && layer->Owner)
         engine::Guarded(layer->Id, [&] { layer->Screen.SetVisible(false); });
-    layers.erase(layer->Id);
+    if (Find(layer->Id) == layer)  // The callback may have registered a successor.
+        layers.erase(layer->Id);
     return true;
 }
 
