@@ -30,6 +30,17 @@ bool IsGamepadBinding(const engine::InputAction& action, std::size_t index) {
            base::ContainsIgnoreCase(action.EffectivePath(index), "Gamepad");
 }
 
+std::string ResolveGamepadBinding(engine::PlayerInput* playerInput, std::string_view actionName) {
+    const auto* action = playerInput ? playerInput->FindAction(actionName) : nullptr;
+    std::vector<std::string> texts;
+    for (std::size_t index = 0; action && index < action->Bindings().size(); ++index) {
+        auto text = action->DisplayText(index);
+        if (IsGamepadBinding(*action, index) && !base::IsBlank(text) && std::ranges::count(texts, text) == 0)
+            texts.push_back(std::move(text));
+    }
+    return texts.empty() ? "—" : base::Join(texts, " / ");
+}
+
 }  // namespace
 
 void BindingRow::OnCreate() {
@@ -89,9 +100,8 @@ void BindingRow::ReportChange() {
     options.Changed();
 }
 
-KeyBindingRow::KeyBindingRow(Options rowOptions, player::GameBindingAction boundAction, bool applyImmediately)
-    : BindingRow(std::move(rowOptions), Extended.SettingsControlsPressKey), action(boundAction),
-      appliesImmediately(applyImmediately) {}
+KeyBindingRow::KeyBindingRow(Options rowOptions, player::GameBindingAction boundAction)
+    : BindingRow(std::move(rowOptions), Extended.SettingsControlsPressKey), action(boundAction) {}
 
 std::string KeyBindingRow::DisplayText() const {
     return Service<GameKeyBindings>().GetDisplayName(action);
@@ -99,7 +109,7 @@ std::string KeyBindingRow::DisplayText() const {
 
 void KeyBindingRow::BeginCapture() {
     const auto bind = [this](engine::Key key) {
-        Service<GameKeyBindings>().Set(action, key, appliesImmediately);
+        Service<GameKeyBindings>().Set(action, key, /*applyImmediately=*/true);
         FinishCapture(/*rebound=*/true);
     };
     KeyRebindCapture::Begin(GetEngine(), bind, [this] { FinishCapture(/*rebound=*/false); });
@@ -110,7 +120,7 @@ void KeyBindingRow::CancelCapture() {
 }
 
 void KeyBindingRow::ResetBinding() {
-    Service<GameKeyBindings>().Reset(action, appliesImmediately);
+    Service<GameKeyBindings>().Reset(action, /*applyImmediately=*/true);
 }
 
 GamepadBindingRow::GamepadBindingRow(Options rowOptions, engine::PlayerInput* player, std::string_view boundAction)
@@ -118,14 +128,7 @@ GamepadBindingRow::GamepadBindingRow(Options rowOptions, engine::PlayerInput* pl
       actionName(boundAction) {}
 
 std::string GamepadBindingRow::DisplayText() const {
-    const auto* action = playerInput ? playerInput->FindAction(actionName) : nullptr;
-    std::vector<std::string> texts;
-    for (std::size_t index = 0; action && index < action->Bindings().size(); ++index) {
-        auto text = action->DisplayText(index);
-        if (IsGamepadBinding(*action, index) && !base::IsBlank(text) && std::ranges::count(texts, text) == 0)
-            texts.push_back(std::move(text));
-    }
-    return texts.empty() ? "—" : base::Join(texts, " / ");
+    return ResolveGamepadBinding(playerInput.Get(), actionName);
 }
 
 bool GamepadBindingRow::CanCapture() const {

@@ -57,9 +57,10 @@ private:
     bool waiting = false;
 };
 
+/// The player gets every change at once, since even the key of a window may swap with a movement key.
 class KeyBindingRow final : public BindingRow {
 public:
-    KeyBindingRow(Options rowOptions, player::GameBindingAction boundAction, bool applyImmediately);
+    KeyBindingRow(Options rowOptions, player::GameBindingAction boundAction);
 
 private:
     std::string DisplayText() const override;
@@ -68,7 +69,6 @@ private:
     void ResetBinding() override;
 
     player::GameBindingAction action;
-    bool appliesImmediately;
 };
 
 /// Without a player it shows a dash and cannot be changed.

@@ -59,13 +59,20 @@ void AddKeyboardCategory(const SettingsForm& tab, const KeyCategory& category, c
         auto& row = Factory::CreateSettingRow(card.Object(), base::Format("{0}KeyboardRow", definition.Action), 62);
         Factory::AddRowLabel(row, definition.LabelKey, ActionStyle);
         row.Add<KeyBindingRow>(BindingRow::Options{.ButtonWidth = 196, .HasResetButton = true, .Changed = changed},
-                               definition.Action, /*applyImmediately=*/true);
+                               definition.Action);
     }
 }
 
 std::string LocalizeActionName(engine::Engine& engine, std::string_view actionName) {
     const auto key = "settings.desktop_controls.action." + base::ToLower(actionName);
     return engine.Service<shell::GameLocalization>().Get(key) == key ? std::string(actionName) : key;
+}
+
+void AddGamepadBindingRow(SceneObject& card, engine::PlayerInput* playerInput, std::string_view actionName, const std::function<void()>& changed) {
+        auto& row = Factory::CreateSettingRow(card, base::Format("{0}GamepadRow", actionName), 60);
+        Factory::AddRowLabel(row, LocalizeActionName(card.GetEngine(), actionName), ActionStyle);
+        row.Add<GamepadBindingRow>(BindingRow::Options{.ButtonWidth = 220, .HasResetButton = true, .Changed = changed},
+                                   playerInput, actionName);
 }
 
 void AddGamepadBindings(const SettingsForm& tab, engine::Handle<engine::PlayerInput> playerInput,
@@ -75,12 +82,8 @@ void AddGamepadBindings(const SettingsForm& tab, engine::Handle<engine::PlayerIn
                               .Description = Extended.SettingsDesktopControlsGamepadRebindHint,
                               .Padding = CardPadding})
                      .Object();
-    for (const auto actionName : GamepadActions) {
-        auto& row = Factory::CreateSettingRow(card, base::Format("{0}GamepadRow", actionName), 60);
-        Factory::AddRowLabel(row, LocalizeActionName(card.GetEngine(), actionName), ActionStyle);
-        row.Add<GamepadBindingRow>(BindingRow::Options{.ButtonWidth = 220, .HasResetButton = true, .Changed = changed},
-                                   playerInput.Get(), actionName);
-    }
+    for (const auto actionName : GamepadActions)
+        AddGamepadBindingRow(card, playerInput.Get(), actionName, changed);
 
     const auto resetAll = [&card, playerInput, changed] {
         Coordinator::ResetGamepadToDefaults(card.GetEngine(), playerInput.Get());

@@ -92,15 +92,19 @@ void AddQualityDropdown(const SettingsForm& page, GraphicsSettingsData& graphics
                      [&graphics](int level) { ChooseQualityLevel(graphics, level); });
 }
 
-void AddDisplayModeDropdown(const SettingsForm& page, GraphicsSettingsData& graphics) {
-    auto& engine = page.Object().GetEngine();
+const char* GetDisplayModeLabel(engine::Engine& engine, const DisplayModeOption& option) {
     const bool english =
         engine.Service<shell::GameLocalization>().CurrentLanguage() == shell::GameLocalization::English;
+    return english ? option.English : option.Russian;
+}
+
+void AddDisplayModeDropdown(const SettingsForm& page, GraphicsSettingsData& graphics) {
+    auto& engine = page.Object().GetEngine();
     const auto offered = std::span(DisplayModes).first(engine.IsPhone() ? 1 : std::size(DisplayModes));
 
     std::vector<std::string> labels;
     for (const auto& option : offered)
-        labels.emplace_back(english ? option.English : option.Russian);
+        labels.emplace_back(GetDisplayModeLabel(engine, option));
     const auto selected =
         std::ranges::find(offered, GameSettingsApplier::ResolveDisplayMode(graphics), &DisplayModeOption::Mode);
 
@@ -109,6 +113,12 @@ void AddDisplayModeDropdown(const SettingsForm& page, GraphicsSettingsData& grap
                          graphics.DisplayModeName = base::EnumName(DisplayModes[index].Mode);
                          graphics.Fullscreen = DisplayModes[index].Mode != DisplayMode::Windowed;
                      });
+}
+
+void AddBindingRow(SceneObject& parent, std::string_view label, GameBindingAction action, const std::function<void()>& changed) {
+        auto& row = Factory::CreateSettingRow(parent, base::Format("{0}BindingRow", action), 62);
+        Factory::AddRowLabel(row, label);
+        row.Add<KeyBindingRow>(BindingRow::Options{.ButtonWidth = 180, .Changed = changed}, action);
 }
 
 void AddReadOnlyRow(SceneObject& parent, std::string_view label, std::string_view value) {
@@ -163,12 +173,8 @@ SceneObject& ControlsSettingsPage::Build(SceneObject& parent, GameSettingsData& 
     Factory::AddPrimaryButton(
         mainKeys.Object(), Extended.SettingsControlsAllControls,
         [&root, &workingCopy, changed] { DesktopControlsScreen::Show(root, workingCopy, changed); }, 46);
-    for (const auto& [label, action] : InterfaceKeys) {
-        auto& row = Factory::CreateSettingRow(root, base::Format("{0}BindingRow", action), 62);
-        Factory::AddRowLabel(row, label);
-        row.Add<KeyBindingRow>(BindingRow::Options{.ButtonWidth = 180, .Changed = changed}, action,
-                               /*applyImmediately=*/false);
-    }
+    for (const auto& [label, action] : InterfaceKeys)
+        AddBindingRow(root, label, action, changed);
 
     page.AddCard({.Name = "MovementCard",
                   .Title = Extended.SettingsControlsMovement,
@@ -180,7 +186,7 @@ SceneObject& ControlsSettingsPage::Build(SceneObject& parent, GameSettingsData& 
 
 void ControlsSettingsPage::ResetToDefaults(engine::Engine& engine, GameSettingsData& workingCopy) const {
     for (const auto& key : InterfaceKeys)
-        engine.Service<player::GameKeyBindings>().Reset(key.Action, /*applyImmediately=*/false);
+        engine.Service<player::GameKeyBindings>().Reset(key.Action, /*applyImmediately=*/true);
     workingCopy.Controls = {};
 }
 
