@@ -92,8 +92,10 @@ TEST_F(RouterTest, TabCyclesOverUsableControlsAndClosingGivesTheSelectionBack) {
         EXPECT_EQ(focus.Selected(), menu.FindChild(reached)) << reached;
     }
 
-    const auto dialog = router.Register(
-        screen, {.Id = "dialog", .Options = UiLayerOptions::ModalDialog, .SetVisible = [](bool) {}, .DefaultSelection = menu.FindChild("Last")});
+    const auto dialog = router.Register(screen, {.Id = "dialog",
+                                                 .Options = UiLayerOptions::ModalDialog,
+                                                 .SetVisible = [](bool) {},
+                                                 .DefaultSelection = menu.FindChild("Last")});
     dialog.Open();
     EXPECT_EQ(focus.Selected(), menu.FindChild("Last"));
     driver.Press(engine::Key::Escape);

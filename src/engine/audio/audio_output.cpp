@@ -54,6 +54,10 @@ std::vector<float> AudioOutput::RenderLoopback(double seconds) {
     return device->Render(base::RoundHalfToEven(seconds * LoopbackSampleRate));
 }
 
+std::size_t AudioOutput::VoiceCount() const {
+    return voices.size();
+}
+
 void AudioOutput::Start(const AudioSource& source, const Asset<AudioClip>& clip, Playback playback) {
     const bool oneShot = playback == Playback::OneShot;
     if (!oneShot)

@@ -29,6 +29,9 @@ public:
     /// The next samples of the loopback device, in mono and from -1 to 1.
     std::vector<float> RenderLoopback(double seconds);
 
+    /// How many sounds are under way, with or without a device.
+    std::size_t VoiceCount() const;
+
     /// The listener's volume, from 0 to 1, over all sources.
     float Volume = 1;
     /// Holds every source that does not ignore it.

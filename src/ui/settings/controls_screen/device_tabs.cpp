@@ -68,11 +68,12 @@ std::string LocalizeActionName(engine::Engine& engine, std::string_view actionNa
     return engine.Service<shell::GameLocalization>().Get(key) == key ? std::string(actionName) : key;
 }
 
-void AddGamepadBindingRow(SceneObject& card, engine::PlayerInput* playerInput, std::string_view actionName, const std::function<void()>& changed) {
-        auto& row = Factory::CreateSettingRow(card, base::Format("{0}GamepadRow", actionName), 60);
-        Factory::AddRowLabel(row, LocalizeActionName(card.GetEngine(), actionName), ActionStyle);
-        row.Add<GamepadBindingRow>(BindingRow::Options{.ButtonWidth = 220, .HasResetButton = true, .Changed = changed},
-                                   playerInput, actionName);
+void AddGamepadBindingRow(SceneObject& card, engine::PlayerInput* playerInput, std::string_view actionName,
+                          const std::function<void()>& changed) {
+    auto& row = Factory::CreateSettingRow(card, base::Format("{0}GamepadRow", actionName), 60);
+    Factory::AddRowLabel(row, LocalizeActionName(card.GetEngine(), actionName), ActionStyle);
+    row.Add<GamepadBindingRow>(BindingRow::Options{.ButtonWidth = 220, .HasResetButton = true, .Changed = changed},
+                               playerInput, actionName);
 }
 
 void AddGamepadBindings(const SettingsForm& tab, engine::Handle<engine::PlayerInput> playerInput,

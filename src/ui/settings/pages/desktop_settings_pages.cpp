@@ -115,10 +115,11 @@ void AddDisplayModeDropdown(const SettingsForm& page, GraphicsSettingsData& grap
                      });
 }
 
-void AddBindingRow(SceneObject& parent, std::string_view label, GameBindingAction action, const std::function<void()>& changed) {
-        auto& row = Factory::CreateSettingRow(parent, base::Format("{0}BindingRow", action), 62);
-        Factory::AddRowLabel(row, label);
-        row.Add<KeyBindingRow>(BindingRow::Options{.ButtonWidth = 180, .Changed = changed}, action);
+void AddBindingRow(SceneObject& parent, std::string_view label, GameBindingAction action,
+                   const std::function<void()>& changed) {
+    auto& row = Factory::CreateSettingRow(parent, base::Format("{0}BindingRow", action), 62);
+    Factory::AddRowLabel(row, label);
+    row.Add<KeyBindingRow>(BindingRow::Options{.ButtonWidth = 180, .Changed = changed}, action);
 }
 
 void AddReadOnlyRow(SceneObject& parent, std::string_view label, std::string_view value) {
