@@ -20,12 +20,15 @@ std::int32_t FastFloor(double value) {
 
 }  // namespace
 
-double Hash01(std::int32_t x, std::int32_t z, std::uint32_t seed) {
+double Hash01(std::uint32_t bits) {
     constexpr std::uint32_t Largest = 0xFFFFFF;
-    std::uint32_t bits = (std::uint32_t(z) * 0x85EBCA6B) ^ std::rotl(seed ^ (std::uint32_t(x) * 0x9E3779B9), 13);
     bits = (bits ^ (bits >> 16)) * 0x7FEB352D;
     bits = (bits ^ (bits >> 15)) * 0x846CA68B;
     return ((bits ^ (bits >> 16)) & Largest) / double(Largest);
+}
+
+double Hash01(std::int32_t x, std::int32_t z, std::uint32_t seed) {
+    return Hash01((std::uint32_t(z) * 0x85EBCA6B) ^ std::rotl(seed ^ (std::uint32_t(x) * 0x9E3779B9), 13));
 }
 
 double Noise2D(double x, double z, std::uint32_t seed) {

@@ -13,7 +13,8 @@ struct Offset {
     double Z = 0;
 };
 
-/// These three give values from 0 to 1.
+/// These four give values from 0 to 1.
+double Hash01(std::uint32_t bits);
 double Hash01(std::int32_t x, std::int32_t z, std::uint32_t seed);
 double Noise2D(double x, double z, std::uint32_t seed);
 double Fractal(double x, double z, double scale, int octaves, double persistence, double lacunarity,

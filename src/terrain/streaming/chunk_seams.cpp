@@ -17,13 +17,16 @@ float PositionOf(int index, int count) {
     return count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0;
 }
 
+engine::TerrainTile* CompatibleNeighbor(const TerrainChunk* candidate, int topologyResolution) {
+    return candidate && candidate->Resolution() == topologyResolution ? candidate->Tile() : nullptr;
+}
+
 void RefreshNeighbor(const ActiveChunks& chunks, ChunkCoordinate coordinate) {
     const auto* chunk = Find(chunks, coordinate);
     if (!chunk || !chunk->Tile())
         return;
     const auto compatible = [&](SeamSide side) {
-        const auto* neighbor = Find(chunks, NeighborOf(coordinate, side));
-        return neighbor && neighbor->Resolution() == chunk->Resolution() ? neighbor->Tile() : nullptr;
+        return CompatibleNeighbor(Find(chunks, NeighborOf(coordinate, side)), chunk->Resolution());
     };
     chunk->Tile()->Neighbors = {.Left = compatible(SeamSide::Left),
                                 .Top = compatible(SeamSide::Top),
@@ -31,7 +34,10 @@ void RefreshNeighbor(const ActiveChunks& chunks, ChunkCoordinate coordinate) {
                                 .Bottom = compatible(SeamSide::Bottom)};
 }
 
-float LargestDifference(std::span<const float> first, std::span<const float> second) {
+/// The largest difference along the border, as a share of the vertical range.
+float MeasureSeam(const TerrainChunk& chunk, const TerrainChunk& neighbor, SeamSide side) {
+    const auto first = chunk.ReadEdge(side);
+    const auto second = neighbor.ReadEdge(Opposite(side));
     if (std::ranges::equal(first, second))
         return 0;
     const auto count = static_cast<int>(std::max(first.size(), second.size()));
@@ -45,6 +51,13 @@ float LargestDifference(std::span<const float> first, std::span<const float> sec
 
 void CopyEdge(const TerrainChunk& source, SeamSide sourceSide, TerrainChunk& target) {
     target.WriteEdge(Opposite(sourceSide), ResampleEdge(source.ReadEdge(sourceSide), target.Resolution()));
+}
+
+void StitchPair(TerrainChunk& preferredSource, TerrainChunk& neighbor, SeamSide side) {
+    if (preferredSource.Resolution() <= neighbor.Resolution())
+        CopyEdge(preferredSource, side, neighbor);
+    else
+        CopyEdge(neighbor, Opposite(side), preferredSource);
 }
 
 }  // namespace
@@ -67,8 +80,7 @@ Report Measure(const ActiveChunks& chunks, float verticalRange, float toleranceM
             const auto* neighbor = Find(chunks, NeighborOf(coordinate, side));
             if (!neighbor)
                 continue;
-            const float error =
-                verticalRange * LargestDifference(chunk.ReadEdge(side), neighbor->ReadEdge(Opposite(side)));
+            const float error = verticalRange * MeasureSeam(chunk, *neighbor, side);
             report.MaxErrorMeters = std::max(report.MaxErrorMeters, error);
             report.MismatchCount += error > toleranceMeters ? 1 : 0;
         }
@@ -81,13 +93,8 @@ void StitchSeamsAround(ActiveChunks& chunks, ChunkCoordinate coordinate) {
     if (!chunk)
         return;
     for (const auto side : SeamSides) {
-        auto* neighbor = Find(chunks, NeighborOf(coordinate, side));
-        if (!neighbor)
-            continue;
-        if (chunk->Resolution() <= neighbor->Resolution())
-            CopyEdge(*chunk, side, *neighbor);
-        else
-            CopyEdge(*neighbor, Opposite(side), *chunk);
+        if (auto* neighbor = Find(chunks, NeighborOf(coordinate, side)))
+            StitchPair(*chunk, *neighbor, side);
     }
 }
 

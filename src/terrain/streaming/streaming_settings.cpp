@@ -11,13 +11,20 @@ constexpr int MaxHeightmapResolution = 513;
 constexpr int MaxAlphamapResolution = 256;
 constexpr int MaxConcurrentJobs = 4;
 
+int NormalizeResolution(int requested) {
+    return NearestHeightmapResolution(requested, MaxHeightmapResolution);
+}
+
+int NormalizeAlphamapResolution(int requested) {
+    return NearestPowerOfTwo(std::clamp(requested, MinAlphamapResolution, MaxAlphamapResolution));
+}
+
 }  // namespace
 
 void TerrainStreamingSettings::NormalizeLodSettings() {
-    heightmapResolution = NearestHeightmapResolution(heightmapResolution, MaxHeightmapResolution);
+    heightmapResolution = NormalizeResolution(heightmapResolution);
     mediumHeightmapResolution = lowHeightmapResolution = heightmapResolution;
-    alphamapResolution =
-        NearestPowerOfTwo(std::clamp(alphamapResolution, MinAlphamapResolution, MaxAlphamapResolution));
+    alphamapResolution = NormalizeAlphamapResolution(alphamapResolution);
     mediumAlphamapResolution = lowAlphamapResolution = alphamapResolution;
     highDetailRadius = std::min(std::max(highDetailRadius, 0), visibleRadius);
     mediumDetailRadius = std::min(std::max(mediumDetailRadius, highDetailRadius), visibleRadius);

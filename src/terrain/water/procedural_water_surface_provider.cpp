@@ -1,6 +1,7 @@
 #include "terrain/water/procedural_water_surface_provider.hpp"
 
 #include "base/gradient_noise.hpp"
+#include "terrain/generation/value_noise.hpp"
 
 #include <algorithm>
 
@@ -11,15 +12,8 @@ constexpr float SmallestScale = 0.000001f;
 constexpr float OffsetRange = 8192;
 constexpr std::uint32_t SecondAxisSalt = 0x9E3779B9;
 
-float Hash01(std::uint32_t value) {
-    constexpr std::uint32_t Mask = 0xFFFFFF;
-    value = (value ^ value >> 16) * 0x7FEB352D;
-    value = (value ^ value >> 15) * 0x846CA68B;
-    return static_cast<float>((value ^ value >> 16) & Mask) / Mask;
-}
-
 engine::Vec2 OffsetFor(std::uint32_t seed) {
-    return engine::Vec2(Hash01(seed), Hash01(seed ^ SecondAxisSalt)) * OffsetRange;
+    return engine::Vec2(ValueNoise::Hash01(seed), ValueNoise::Hash01(seed ^ SecondAxisSalt)) * OffsetRange;
 }
 
 }  // namespace
