@@ -26,6 +26,18 @@ TEST(SampleWorld, CharactersAppearOnDryLandNearALakeToSwimIn) {
     EXPECT_FALSE(ground.Contains({-1, 0}));
 }
 
+TEST(SampleWorld, EndsOutAtSeaOnEverySide) {
+    const MapGround ground(tests::SampleMapFolder());
+    constexpr int Edge = 8192;
+    constexpr int Visibility = 512;
+    for (int along = 0; along <= Edge; along += 64) {
+        for (const int across : {Visibility, Edge - Visibility}) {
+            ASSERT_LT(ground.HeightAt({along * 1000, across * 1000}), 0) << along << ", " << across;
+            ASSERT_LT(ground.HeightAt({across * 1000, along * 1000}), 0) << across << ", " << along;
+        }
+    }
+}
+
 TEST(SampleWorld, HasEveryKindOfGroundWaterAndObjectAndNoDryLandBelowTheWater) {
     const native::MapPackage package(tests::SampleMapFolder());
     const native::SampleGrid grid{0, 0, 20'011, 20'011, 410, 410};

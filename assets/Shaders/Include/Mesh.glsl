@@ -23,6 +23,14 @@ mat3x4 Joint(float index) {
 }
 #endif
 
+// Above 0, an object dwindles to nothing as it nears this distance over the ground, so that it never pops in or out.
+uniform float vanishDistance;
+
+float DistantSize() {
+    float away = length(vec2(instancePlace[0].w, instancePlace[2].w));
+    return vanishDistance > 0.0 ? 1.0 - smoothstep(0.85, 1.0, away / vanishDistance) : 1.0;
+}
+
 // The vertex relative to the camera, and its normal in the world.
 void PlaceVertex(out vec3 position, out vec3 normal) {
     position = vertexPosition;
@@ -37,7 +45,7 @@ void PlaceVertex(out vec3 position, out vec3 normal) {
     position = vec4(position, 1.0) * skin;
     normal = vec4(normal, 0.0) * skin;
 #endif
-    position = vec4(position, 1.0) * instancePlace;
+    position = vec4(position * DistantSize(), 1.0) * instancePlace;
 
     // Dividing by the squared scale keeps the normal upright on a stretched object.
     mat3 axes = mat3(instancePlace);

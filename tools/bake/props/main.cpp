@@ -1,5 +1,6 @@
 #include "bake/common/glb_writer.hpp"
 #include "bake/common/recipe.hpp"
+#include "bake/common/scenery_range.hpp"
 #include "bake/props/houses.hpp"
 #include "bake/props/nature.hpp"
 
@@ -21,23 +22,29 @@ constexpr Prop Props[] = {
     {"house", BuildHouse, 0.05f, 0.003f}, {"cottage", BuildCottage, 0.05f, 0.003f},
 };
 
-/// No material is named, so all props share the engine's lit one.
+/// The camera may be this many metres nearer to a prop than the player is.
+constexpr float CameraReach = 10;
+constexpr std::string_view MaterialPattern = R"({{ "floats": {{ "vanishDistance": {0} }} }}
+)";
+
 constexpr std::string_view TemplatePattern = R"({{
   "name": "{0}",
   "components": [
-    {{ "type": "MeshRenderer", "mesh": "Quarne/World/Models/{0}" }},
+    {{ "type": "MeshRenderer", "mesh": "Quarne/World/Models/{0}", "material": "Quarne/World/scenery" }},
     {{ "type": "LodGroup", "levels": [
       {{ "transitionHeight": {1}, "renderers": [""] }},
       {{ "transitionHeight": {2}, "renderers": ["Far"] }} ] }}
   ],
   "children": [
-    {{ "name": "Far", "components": [ {{ "type": "MeshRenderer", "mesh": "Quarne/World/Models/{0}-far" }} ] }}
+    {{ "name": "Far", "components": [
+      {{ "type": "MeshRenderer", "mesh": "Quarne/World/Models/{0}-far", "material": "Quarne/World/scenery" }} ] }}
   ]
 }}
 )";
 
 void BakeProps(const base::Path& share) {
     const auto folder = share / "assets/Quarne/World";
+    base::WriteAtomically(folder / "scenery.material.json", base::Format(MaterialPattern, SceneryRange - CameraReach));
     for (const auto& prop : Props) {
         WriteGlb(folder / base::Format("Models/{0}.glb", prop.Name), prop.Build(Detail::Near));
         WriteGlb(folder / base::Format("Models/{0}-far.glb", prop.Name), prop.Build(Detail::Far));

@@ -33,6 +33,8 @@ inline constexpr Oval Island{{-62, 122}, {24, 15}};
 inline constexpr Oval Knoll{{-8, -14}, {75, 62}};
 /// The sea lies all around it.
 inline constexpr Oval Mainland{{1100, 1900}, {4100, 3700}};
+/// Where the mainland would overrun the world, its coast keeps this far from the edge, which the haze then hides.
+inline constexpr float OpenSeaWidth = 850;
 
 struct Peak {
     Oval Foot;
@@ -54,6 +56,11 @@ inline constexpr std::array Groves = {
 /// Kept free of woods.
 inline constexpr Oval Meadow{{50, -20}, {190, 130}};
 
+/// The client warns of a terrain chunk with more than four surfaces. To keep those around the spawn point within that,
+/// the woods in these two stand on grass, and no rock shows in the farmland.
+inline constexpr Oval FarShore{{0, 260}, {550, 190}};
+inline constexpr Oval Farmland{{256, 0}, {190, 190}};
+
 struct Village {
     Place Center;
     float Height = 0;
@@ -66,7 +73,7 @@ inline constexpr std::array Villages = {Village{{112, 14}, 3.6f}, Village{{210, 
 inline constexpr std::array Plots = {Place{-38, 12},  Place{-19, 15}, Place{1, 12},   Place{22, 16}, Place{42, 12},
                                      Place{-27, -13}, Place{-5, -15}, Place{17, -12}, Place{38, -14}};
 
-inline constexpr std::array Fields = {Oval{{128, -52}, {34, 17}}, Oval{{196, -36}, {22, 24}},
+inline constexpr std::array Fields = {Oval{{168, -84}, {34, 17}}, Oval{{196, -36}, {22, 24}},
                                       Oval{{250, -1320}, {50, 25}}, Oval{{1760, 55}, {60, 26}}};
 
 inline constexpr float RiverHalfWidth = 24;

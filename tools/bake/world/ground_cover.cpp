@@ -94,4 +94,12 @@ Surface GroundCover::SurfaceAt(Place place) const {
     return site.Woods + 0.05f * fringe > 0 ? Surface::Forest : Surface::Grass;
 }
 
+Surface GroundCover::PaintedAt(Place place) const {
+    const auto surface = SurfaceAt(place);
+    const bool isFarmed = Farmland.Reach(place) < 1;
+    const bool isOvergrown =
+        surface == Surface::Forest ? isFarmed || FarShore.Reach(place) < 1 : surface == Surface::Rock && isFarmed;
+    return isOvergrown ? Surface::Grass : surface;
+}
+
 }  // namespace quarne::bake

@@ -25,7 +25,10 @@ public:
     explicit GroundCover(const Relief& surveyed);
 
     Site SiteAt(Place place) const;
+    /// What the place is, which decides what stands on it.
     Surface SurfaceAt(Place place) const;
+    /// What the map shows there.
+    Surface PaintedAt(Place place) const;
 
 private:
     const Relief& relief;

@@ -1,4 +1,5 @@
 #include "bake/common/recipe.hpp"
+#include "bake/common/scenery_range.hpp"
 #include "bake/world/geography.hpp"
 #include "bake/world/scenery.hpp"
 #include "native/content/content_manifest.hpp"
@@ -14,7 +15,6 @@ using namespace geography;
 
 constexpr std::uint64_t WorldRevision = 1;
 constexpr float PartitionEdge = 1024;
-constexpr float ObjectRange = 310;
 /// Surfaces are stored by the metre this near to the spawn point, and by two metres elsewhere.
 constexpr float FineSurfaceRange = 640;
 constexpr float WaterStep = 16;
@@ -64,12 +64,12 @@ void BakeWorld(const base::Path& share) {
                   .PartitionEdge = ToMillimeters(PartitionEdge),
                   .MinY = ToMillimeters(LowestHeight),
                   .MaxY = ToMillimeters(HighestHeight),
-                  .ObjectRange = ToMillimeters(ObjectRange),
+                  .ObjectRange = ToMillimeters(SceneryRange),
                   .SpawnX = ToMillimeters(Spawn.x),
                   .SpawnZ = ToMillimeters(Spawn.y)},
         .ResolutionOf = ResolutionOf,
         .HeightAt = [&](auto x, auto z) { return ToMillimeters(cover.SiteAt(PlaceOf(x, z)).Height); },
-        .ClassAt = [&](auto x, auto z) { return static_cast<std::uint8_t>(cover.SurfaceAt(PlaceOf(x, z))); },
+        .ClassAt = [&](auto x, auto z) { return static_cast<std::uint8_t>(cover.PaintedAt(PlaceOf(x, z))); },
         .WaterAt = [&](auto x, auto z) { return WaterOf(relief.NearestShore(PlaceOf(x, z))); },
     };
     for (const auto& prop : PlaceScenery(relief, cover))

@@ -2,6 +2,8 @@
 
 #include "bake/world/geography.hpp"
 
+#include <glm/common.hpp>
+
 namespace quarne::bake {
 namespace {
 
@@ -9,6 +11,8 @@ using namespace geography;
 
 /// How far from the water the land reaches its full height.
 constexpr float ValleyWidth = 210;
+/// How far from the sea the northern range does.
+constexpr float CoastalPlainWidth = 800;
 constexpr float RoadShoulder = 16;
 constexpr float RiverSpeed = 0.6f;
 
@@ -19,6 +23,14 @@ constexpr LandNoise Crags{.Seed = 4, .Size = 130, .Octaves = 4};
 constexpr LandNoise Gullies{.Seed = 7, .Size = 42, .Octaves = 2};
 constexpr LandNoise Bays{.Seed = 5, .Size = 900, .Octaves = 5};
 constexpr LandNoise Coves{.Seed = 6, .Size = 85, .Octaves = 2};
+
+/// Roughly the metres to the sea, before its bays are cut; negative out on it.
+float Inland(Place place) {
+    constexpr float CornerRadius = 900;
+    constexpr float StraightReach = WorldEdge / 2 - OpenSeaWidth - CornerRadius;
+    const Place beyond = glm::abs(place + Spawn - WorldEdge / 2) - StraightReach;
+    return std::min(-Mainland.Distance(place), CornerRadius - glm::length(glm::max(beyond, 0.0f)));
+}
 
 float Lowland(Place place) {
     const float hills = 0.5f + 0.5f * Hills.Rolling(place);
@@ -37,7 +49,7 @@ float Mountains(Place place) {
         height *= 0.62f + 0.62f * Crags.Ridged(place);
     if (const float north = Ramp(600, 1500, place.y - 0.12f * std::abs(place.x)); north > 0) {
         const float ridges = Ranges.Ridged(place);
-        height += north * 290 * ridges * ridges;
+        height += north * Ramp(0, CoastalPlainWidth, Inland(place)) * 290 * ridges * ridges;
     }
     if (const float ruggedness = Ramp(15, 70, height); ruggedness > 0)
         height += ruggedness * 15 * (Gullies.Ridged(place) - 0.5f);
@@ -75,7 +87,7 @@ float Relief::HeightAt(Place place) const {
 }
 
 Shore Relief::NearestShore(Place place) const {
-    Shore nearest{WaterBody::Sea, -Mainland.Distance(place) + 420 * Bays.Rolling(place)};
+    Shore nearest{WaterBody::Sea, Inland(place) + 420 * Bays.Rolling(place)};
     const auto consider = [&](const Shore& shore) { nearest = shore.Distance < nearest.Distance ? shore : nearest; };
 
     const auto approach = river.From(place);
