@@ -1,4 +1,5 @@
 #include "content/geodata/geo_package_loader.hpp"
+#include "content/surfaces/surface_presentation_registry_provider.hpp"
 #include "engine/landscape/terrain_tile.hpp"
 #include "engine/physics/terrain_collider.hpp"
 #include "terrain/environment/zone_environment_runtime.hpp"
@@ -119,6 +120,8 @@ TEST(GeoTerrainLoader, EveryFailureIsReportedOnceAndARetryRecovers) {
         {Probing, [](auto&, auto& tile) { Raise(tile, 3); },
          "за 0.2 сек. Последнее попадание: (384.00, 11.00, 384.00)."},
         {Probing, [](auto&, auto& tile) { tile.Object().SetActive(false); }, "под точкой появления за 0.2 сек."},
+        {Probing, [](auto& world, auto& tile) { world.Presenter().Built.Raise(tile, nullptr); },
+         "GeoTerrainPresenter вернул пустой Terrain или manifest."},
         {Probing, [](auto& world, auto&) { world.Presenter().Failed.Raise("No."); }, "Ошибка построения Terrain: No."},
     };
 
@@ -158,6 +161,33 @@ TEST(GeoTerrainLoader, FailsWithoutAMapOrOutsideItAndRecovers) {
     EXPECT_TRUE(world.Load());
     EXPECT_EQ(world.Loader.LastError(), "");
     EXPECT_EQ(world.Failures.size(), 2);
+}
+
+TEST(GeoTerrainLoader, FailsWithoutASurfaceRegistryAndRecoversOnceOneIsDownloaded) {
+    const tests::TemporaryFolder assets;
+    std::filesystem::copy(tests::TestEngine().AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+    using Provider = content::SurfacePresentationRegistryProvider;
+    for (const auto path : {Provider::PrimaryResourcePath, Provider::LegacyResourcePath})
+        std::filesystem::remove(assets.Path() /
+                                std::string(path).append(content::SurfacePresentationRegistry::Extension));
+    WorldFixture world(33, 16, {.AssetFolder = assets.Path()});
+    tests::InstallMap(world);
+
+    EXPECT_FALSE(world.Load());
+    EXPECT_THAT(world.Failures, ElementsAre(testing::StartsWith("Новый terrain pipeline не готов.")));
+    EXPECT_TRUE(world.Gate().IsClosed());
+
+    tests::InstallSampleSurfaces(world);
+    EXPECT_TRUE(world.Load()) << world.Loader.LastError();
+    EXPECT_FALSE(world.Gate().IsClosed());
+}
+
+TEST(GeoTerrainLoader, StreamsTheSampleMapsSpawnPointWithoutAWarningAboutLayers) {
+    WorldFixture world(33, 256);
+    tests::InstallSampleMap(world);
+    world.Player.SetPosition(world.GroundAt(tests::SampleSpawnX, tests::SampleSpawnZ));
+    ASSERT_TRUE(world.Load() && world.FinishStreaming());
+    EXPECT_EQ(world.Log.Count("local surface layers"), 0);
 }
 
 TEST(GeoTerrainLoader, MovesThePlayerToAManifestsOwnSpawnPoint) {

@@ -16,7 +16,8 @@ inline constexpr engine::Vec3 TinySpawn{384, 8, 384};
 /// An engine with a player and a world loader for "world-1". Installing that map is up to the test.
 class WorldFixture : public TestEngine {
 public:
-    explicit WorldFixture(int terrainResolution = 33, int alphamapResolution = 16) {
+    explicit WorldFixture(int terrainResolution = 33, int alphamapResolution = 16, engine::EngineOptions wanted = {})
+        : TestEngine(std::move(wanted)) {
         Player.SetPosition(TinySpawn);
         Loader.ConfigureRuntime("/", "world-1", &Player, {}, {}, terrainResolution, alphamapResolution);
         Loader.Listen(Loader.LoadingCompleted, [this] { ++Completions; });
