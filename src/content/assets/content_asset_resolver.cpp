@@ -75,34 +75,16 @@ Asset<T> ContentAssetResolver::Search(const AssetQuery& query) {
     return FirstOf<T>(query.BuiltInPaths(), [&](const std::string& path) { return assets.Load<T>(path); });
 }
 
+template Asset<engine::AudioClip> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::AudioClip>);
+template Asset<engine::ObjectTemplate> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::ObjectTemplate>);
+template Asset<engine::Sprite> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::Sprite>);
+template Asset<engine::TerrainLayer> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::TerrainLayer>);
+
 void ContentAssetResolver::RegisterBundle(std::string_view bundleFileName) {
     const auto name = base::Trim(bundleFileName);
     const auto isSame = [&](const BundleSlot& slot) { return base::EqualsIgnoreCase(slot.Name, name); };
     if (!name.empty() && std::ranges::none_of(bundles, isSame))
         bundles.push_back({.Name = std::string(name)});
-}
-
-Asset<engine::ObjectTemplate> ContentAssetResolver::ResolveTemplate(std::string_view contentKey,
-                                                                    std::string_view resourcePath,
-                                                                    Asset<engine::ObjectTemplate> direct) {
-    return Resolve(contentKey, resourcePath, std::move(direct));
-}
-
-Asset<engine::ObjectTemplate> ContentAssetResolver::ResolveVfx(std::string_view contentKey,
-                                                               std::string_view resourcePath,
-                                                               Asset<engine::ObjectTemplate> direct) {
-    return ResolveTemplate(contentKey, resourcePath, std::move(direct));
-}
-
-Asset<engine::AudioClip> ContentAssetResolver::ResolveAudio(std::string_view contentKey, std::string_view resourcePath,
-                                                            Asset<engine::AudioClip> direct) {
-    return Resolve(contentKey, resourcePath, std::move(direct));
-}
-
-Asset<engine::TerrainLayer> ContentAssetResolver::ResolveTerrainLayer(std::string_view contentKey,
-                                                                      std::string_view resourcePath,
-                                                                      Asset<engine::TerrainLayer> direct) {
-    return Resolve(contentKey, resourcePath, std::move(direct));
 }
 
 Asset<engine::Sprite> ContentAssetResolver::ResolveIcon(std::string_view contentKey, std::string_view resourcePath,

@@ -28,16 +28,28 @@ public:
     /// A path in the "resources" channel; the file need not exist yet. Bundles are searched in this order.
     void RegisterBundle(std::string_view bundleFileName);
 
+    /// For the four kinds of asset below.
+    template <class T>
+    engine::Asset<T> Resolve(std::string_view contentKey, std::string_view resourcePath, engine::Asset<T> direct);
+
     engine::Asset<engine::ObjectTemplate> ResolveTemplate(std::string_view contentKey,
                                                           std::string_view resourcePath = "",
-                                                          engine::Asset<engine::ObjectTemplate> direct = {});
+                                                          engine::Asset<engine::ObjectTemplate> direct = {}) {
+        return Resolve(contentKey, resourcePath, std::move(direct));
+    }
     engine::Asset<engine::ObjectTemplate> ResolveVfx(std::string_view contentKey, std::string_view resourcePath = "",
-                                                     engine::Asset<engine::ObjectTemplate> direct = {});
+                                                     engine::Asset<engine::ObjectTemplate> direct = {}) {
+        return Resolve(contentKey, resourcePath, std::move(direct));
+    }
     engine::Asset<engine::AudioClip> ResolveAudio(std::string_view contentKey, std::string_view resourcePath = "",
-                                                  engine::Asset<engine::AudioClip> direct = {});
+                                                  engine::Asset<engine::AudioClip> direct = {}) {
+        return Resolve(contentKey, resourcePath, std::move(direct));
+    }
     engine::Asset<engine::TerrainLayer> ResolveTerrainLayer(std::string_view contentKey,
                                                             std::string_view resourcePath = "",
-                                                            engine::Asset<engine::TerrainLayer> direct = {});
+                                                            engine::Asset<engine::TerrainLayer> direct = {}) {
+        return Resolve(contentKey, resourcePath, std::move(direct));
+    }
     /// Never empty: it falls back to the placeholder.
     engine::Asset<engine::Sprite> ResolveIcon(std::string_view contentKey, std::string_view resourcePath = "",
                                               engine::Asset<engine::Sprite> direct = {});
@@ -55,8 +67,6 @@ private:
         std::optional<double> FailedAt;
     };
 
-    template <class T>
-    engine::Asset<T> Resolve(std::string_view contentKey, std::string_view resourcePath, engine::Asset<T> direct);
     template <class T>
     engine::Asset<T> Search(const AssetQuery& query);
     BundlePointer LoadBundle(BundleSlot& slot);

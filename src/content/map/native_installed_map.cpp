@@ -5,6 +5,7 @@
 #include "content/map/native_map_package.hpp"
 #include "content/updates/content_update_paths.hpp"
 #include "engine/scene/engine.hpp"
+#include "content/map/require_in_range.hpp"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ using Grid = NativeMapPackage::Grid;
 constexpr float MillimetersPerMeter = 1000;
 constexpr float SmallestRangeMeters = 0.001f;
 constexpr double FullDirection = 1000;
-constexpr const char* NotMounted = "Native map package is not mounted.";
 
 float ToMeters(std::int64_t millimeters) {
     return static_cast<float>(millimeters) / MillimetersPerMeter;
@@ -50,11 +50,6 @@ std::vector<float> Normalize(const std::vector<std::int32_t>& heights, const Nat
     return fractions;
 }
 
-void RequireInRange(bool inRange, std::string_view parameter) {
-    if (!inRange)
-        throw base::ArgumentOutOfRange(parameter);
-}
-
 }  // namespace
 
 struct NativeInstalledMap::Mount {
@@ -82,18 +77,11 @@ struct NativeInstalledMap::Mount {
     std::atomic<std::uint64_t> Resets = 0;
 };
 
-auto NativeInstalledMap::WithPackage(auto&& use) const {
-    const std::scoped_lock lock(sync);
-    if (!mount)
-        throw base::InvalidOperation(NotMounted);
-    return use(std::as_const(mount->Package));
-}
-
 auto NativeInstalledMap::TryWithPackage(auto&& use) const {
     using Result = std::optional<decltype(use(mount->Package))>;
-    const std::scoped_lock lock(sync);
+    const auto current = CurrentMount();
     try {
-        return mount ? Result(use(std::as_const(mount->Package))) : Result();
+        return current ? Result(use(std::as_const(current->Package))) : Result();
     } catch (const base::Error&) {
         return Result();
     }
@@ -123,7 +111,7 @@ bool NativeInstalledMap::IsMounted() const {
 }
 
 NativeMapPackageMetadata NativeInstalledMap::Metadata() const {
-    return WithPackage([](const auto& map) { return map.Metadata(); });
+    return RequireMount()->Package.Metadata();
 }
 
 std::string NativeInstalledMap::WorldChecksum() const {
@@ -196,10 +184,8 @@ std::vector<NativeWorldObject> NativeInstalledMap::QueryWorldObjects(float minX,
                                                                      float maxZ) const {
     if (!IsMounted())
         return {};
-    return WithPackage([&](const auto& map) {
-        return map.QueryWorldObjects(
-            {ToMillimeters(minX), ToMillimeters(minZ), ToMillimeters(maxX), ToMillimeters(maxZ)});
-    });
+    return RequireMount()->Package.QueryWorldObjects(
+        {ToMillimeters(minX), ToMillimeters(minZ), ToMillimeters(maxX), ToMillimeters(maxZ)});
 }
 
 std::vector<float> NativeInstalledMap::SampleNormalizedHeights(int resolution, float originXMeters, float originZMeters,
@@ -272,7 +258,7 @@ std::shared_ptr<NativeInstalledMap::Mount> NativeInstalledMap::CurrentMount() co
 std::shared_ptr<const NativeInstalledMap::Mount> NativeInstalledMap::RequireMount() const {
     if (auto current = CurrentMount())
         return current;
-    throw base::InvalidOperation(NotMounted);
+    throw base::InvalidOperation("Native map package is not mounted.");
 }
 
 }  // namespace quarne::content

@@ -25,7 +25,7 @@ struct MapWorldSample {
 
 /// Service: the one way to the installed map, in metres. Any thread may call it.
 ///
-/// Grids of heights and classes are sampled outside the lock, so that a frame's point sample never waits for one.
+/// The lock guards only which package is mounted, so a frame's point sample never waits for a worker's grid.
 /// Grids come row by row along Z. The `Try` operations never raise: without a map, outside it or on a damaged tile
 /// they find nothing. Cancel a background task by dropping it.
 class NativeInstalledMap {
@@ -87,7 +87,6 @@ private:
 
     std::shared_ptr<Mount> CurrentMount() const;
     std::shared_ptr<const Mount> RequireMount() const;
-    auto WithPackage(auto&& use) const;
     auto TryWithPackage(auto&& use) const;
 
     engine::Engine& engine;

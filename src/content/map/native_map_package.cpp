@@ -3,6 +3,7 @@
 #include "base/format.hpp"
 #include "base/text.hpp"
 #include "session/native/native_library.hpp"
+#include "content/map/require_in_range.hpp"
 
 #include <limits>
 
@@ -20,11 +21,6 @@ void ThrowIfError(std::int32_t status, std::string_view operation) {
 void RequireCountable(std::size_t count, const char* complaint) {
     if (count > LargestCount)
         throw base::InvalidData(complaint);
-}
-
-void RequireInRange(bool inRange, std::string_view parameter) {
-    if (!inRange)
-        throw base::ArgumentOutOfRange(parameter);
 }
 
 std::string ReadText(auto entryPoint, std::uint64_t map) {

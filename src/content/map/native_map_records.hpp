@@ -46,6 +46,16 @@ struct NativeWaterSample {
     bool HasWater() const { return Has(NativeWaterFlags::Present); }
 };
 
+enum class NativeWorldObjectFlags : std::uint32_t {
+    None = 0,
+    PropertyStructure = ZELTO_NET_OBJECT_STRUCTURE,
+    PropertyPowerNode = ZELTO_NET_OBJECT_POWER_NODE
+};
+
+inline bool HasFlag(const NativeWorldObject& object, NativeWorldObjectFlags flag) {
+    return (object.Flags & static_cast<std::uint32_t>(flag)) != 0;
+}
+
 enum class NativeWorldObjectStreamEventKind : std::uint32_t { Enter = 1, Leave = 2 };
 
 struct NativeWorldObjectStreamEvent {
