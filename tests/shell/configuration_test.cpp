@@ -27,12 +27,14 @@ TEST_F(Configuration, AFileOverridesOnlyWhatItNames) {
     EXPECT_EQ(Connection.TryGetConnectionConfiguration(), Sandbox);
 
     Apply(R"({"gatewayHost": "play.example", "checkContentUpdatesOnStartup": false})");
+    EXPECT_TRUE(Engine.Log.Contains("[CONFIG] Auth ZELT/UDP: play.example:7001"));
+    Engine.Log.Clear();
     Engine.Service<engine::Assets>().SweepUnreferenced();
 
     EXPECT_EQ(Connection.TryGetConnectionConfiguration()->GatewayHost, "play.example");
     EXPECT_FALSE(Updates.TryGetStartupConfiguration()->Enabled);
     EXPECT_EQ(LoadRuntimeSettings(Engine)->SurfaceRegistry, "Quarne/Geo/SurfacePresentationRegistry");
-    EXPECT_TRUE(Engine.Log.Contains("[CONFIG] Auth ZELT/UDP: play.example:7001"));
+    EXPECT_FALSE(Engine.Log.Contains("built-in production configuration"));
 
     Apply(R"({"gatewayHost": " "})");
     EXPECT_EQ(Connection.TryGetConnectionConfiguration(), std::nullopt);

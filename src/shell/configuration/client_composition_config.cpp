@@ -8,6 +8,8 @@ namespace {
 
 struct RuntimeSettingsOverride {
     engine::Asset<ClientRuntimeSettings> Settings;
+    /// Held so that no sweep drops it: loading it again would log the built-in addresses as the active ones.
+    engine::Asset<ClientCompositionConfig> BuiltIn;
 };
 
 }  // namespace
@@ -49,7 +51,9 @@ engine::Asset<ClientRuntimeSettings> LoadRuntimeSettings(engine::Engine& engine)
 }
 
 void OverrideRuntimeSettings(engine::Engine& engine, ClientRuntimeSettings settings) {
-    engine.Service<RuntimeSettingsOverride>().Settings = std::make_shared<ClientRuntimeSettings>(std::move(settings));
+    engine.Service<RuntimeSettingsOverride>() = {
+        .Settings = std::make_shared<ClientRuntimeSettings>(std::move(settings)),
+        .BuiltIn = engine.Service<engine::Assets>().Load<ClientCompositionConfig>(ClientCompositionConfig::ResourcePath)};
 }
 
 }  // namespace quarne::shell
