@@ -17,6 +17,8 @@
 #include "ui/router/ui_screen_router.hpp"
 #include "ui/settings/game_settings_applier.hpp"
 #include "world/diagnostics/terrain_runtime_diagnostics.hpp"
+#include "shell/audio/game_audio_manager.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::app {
 namespace {
@@ -40,6 +42,7 @@ void StartClient(engine::Engine& engine) {
     using enum engine::StartupStage;
     const engine::StartupHook hooks[] = {
         {StaticReset, On(&ClientApplicationComposition::ResetStatics)},
+        {StaticReset, shell::GameAudioManager::ResetStaticState},
         {StaticReset, shell::GameLoadingScreen::ResetStaticState},
         {StaticReset, On(&content::ContentUpdateRuntimeState::ResetStaticState)},
         {StaticReset, On(&player::DesktopInputContextState::ResetStaticState)},
@@ -60,7 +63,7 @@ void StartClient(engine::Engine& engine) {
         {AfterSceneLoad, On(&player::GameKeyBindingBootstrap::Initialize)},
         {AfterSceneLoad, screens::PlayerCoordinatesPanel::Install},
     };
-    engine.Start(hooks, "GameScene");
+    engine.Start(hooks, std::string(shell::GameSceneName));
 }
 
 }  // namespace quarne::app

@@ -14,6 +14,7 @@
 #include "shell/configuration/client_runtime_settings.hpp"
 #include "shell/loading/game_loading_screen.hpp"
 #include "ui/router/ui_screen_router.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 #include <utility>
 
@@ -21,7 +22,7 @@ namespace quarne::building {
 
 BuildRuntimeSystem* BuildRuntimeSystem::EnsureCreated(engine::Engine& engine,
                                                       std::shared_ptr<ports::IRuntimeWorldApplicationPort> world) {
-    if (engine.GetScene().Current().Name != GameSceneName)
+    if (engine.GetScene().Current().Name != shell::GameSceneName)
         return nullptr;
 
     auto* system = engine::FindSingleton<BuildRuntimeSystem>(engine);

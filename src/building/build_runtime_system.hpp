@@ -20,8 +20,6 @@ struct BuildObjectCatalog;
 /// Owns all of building for one game scene: the catalogue, the controller, what was placed, the windows and their keys.
 class BuildRuntimeSystem final : public engine::Component {
 public:
-    static constexpr std::string_view GameSceneName = "GameScene";
-
     explicit BuildRuntimeSystem(bool administratorToolsEnabled)
         : Component(-9000), administratorTools(administratorToolsEnabled) {}
 

@@ -4,6 +4,7 @@
 #include "player/input/chat_input_capture.hpp"
 #include "ports/ui_input_state.hpp"
 #include "ports/world_lifecycle_port.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::player {
 
@@ -48,7 +49,7 @@ DesktopInputContext DesktopInputContextState::Resolve() const {
 }
 
 bool DesktopInputContextState::IsInWorld() const {
-    return engine.GetScene().Current().Name == GameSceneName && worldState && worldState->IsInWorld();
+    return engine.GetScene().Current().Name == shell::GameSceneName && worldState && worldState->IsInWorld();
 }
 
 bool GameplayOwnsInput(engine::Engine& engine) {

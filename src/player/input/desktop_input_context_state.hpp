@@ -21,7 +21,6 @@ enum class DesktopInputContext { LoginRegister, Gameplay, Menu, Settings, Consol
 class DesktopInputContextState {
 public:
     /// The only scene in which the game can be played.
-    static constexpr std::string_view GameSceneName = "GameScene";
 
     explicit DesktopInputContextState(engine::Engine& owner) : engine(owner) {}
 

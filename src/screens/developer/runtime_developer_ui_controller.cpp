@@ -9,6 +9,7 @@
 #include "screens/developer/console_commands.hpp"
 #include "screens/pause/pause_menu_controller.hpp"
 #include "ui/router/ui_screen_router.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::screens {
 namespace {
@@ -93,7 +94,7 @@ void RuntimeDeveloperUiController::SubscribeToPort() {
 }
 
 void RuntimeDeveloperUiController::EnsureWorldInterface() {
-    if (GetScene().Current().Name == PauseMenuController::GameSceneName || (developer && developer->IsInWorld()))
+    if (GetScene().Current().Name == shell::GameSceneName || (developer && developer->IsInWorld()))
         PauseMenuController::EnsureCreated(GetEngine());
 }
 

@@ -6,11 +6,10 @@
 #include "ports/world_lifecycle_port.hpp"
 #include "screens/login/login_controller.hpp"
 #include "shell/presentation/client_screen_host.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::screens::LoginScreenBootstrap {
 namespace {
-
-constexpr std::string_view GameSceneName = "GameScene";
 
 bool MayShow(const Dependencies& configured, bool force) {
     if (configured.ScreenHost && !configured.ScreenHost->CanPresent(shell::ClientPrimaryScreenState::Login))
@@ -30,7 +29,7 @@ void ResetStaticState(engine::Engine& engine) {
 
 void EnsureForScene(engine::Engine& engine, const engine::SceneInfo& scene, bool force) {
     const auto& configured = engine.Service<Dependencies>();
-    if (scene.Name != GameSceneName || !MayShow(configured, force))
+    if (scene.Name != shell::GameSceneName || !MayShow(configured, force))
         return;
 
     RemoveLegacyObject(engine, "Background");

@@ -17,6 +17,7 @@
 #include "ui/router/ui_screen_router.hpp"
 #include "ui/settings/settings_menu_controller.hpp"
 #include "ui/settings/settings_ui_factory.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::screens {
 
@@ -229,7 +230,7 @@ void PauseMenuController::ReturnToLogin() {
     if (returnToSignIn)
         returnToSignIn();
     else
-        GetScene().Load(std::string(GameSceneName));
+        GetScene().Load(std::string(shell::GameSceneName));
 }
 
 void PauseMenuController::ConfirmQuitGame(engine::Engine& engine) {

@@ -20,8 +20,6 @@ namespace quarne::screens {
 /// The menu that pauses the game, and the host of the settings window in the world. It ends with its scene.
 class PauseMenuController final : public engine::Component {
 public:
-    static constexpr std::string_view GameSceneName = "GameScene";
-
     /// `leaveWorld` does the confirmed return to sign-in: it releases the character and loads the scene anew.
     /// Without it the menu only loads the scene.
     explicit PauseMenuController(std::function<void()> leaveWorld = {});

@@ -10,6 +10,7 @@
 #include "engine/scene/singleton.hpp"
 #include "ports/world_lifecycle_port.hpp"
 #include "shell/settings/game_settings_store.hpp"
+#include "shell/presentation/game_scene.hpp"
 
 #include <algorithm>
 
@@ -32,6 +33,11 @@ GameAudioManager& GameAudioManager::EnsureCreated(engine::Engine& engine,
 
 GameAudioManager* GameAudioManager::Instance(const engine::Engine& engine) {
     return engine::FindSingleton<GameAudioManager>(engine);
+}
+
+void GameAudioManager::ResetStaticState(engine::Engine& engine) {
+    if (auto* instance = Instance(engine))
+        instance->Object().Destroy();
 }
 
 void GameAudioManager::PlayClick(UiClickKind kind) {

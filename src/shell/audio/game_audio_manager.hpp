@@ -20,13 +20,16 @@ class GameAudioManager final : public engine::Component {
 public:
     using Clip = engine::Asset<engine::AudioClip>;
 
-    static constexpr std::string_view GameSceneName = "GameScene";
+    static constexpr int ExecutionOrder = -7000;
     static constexpr double RefreshSeconds = 0.35;
+
+    GameAudioManager() : Component(ExecutionOrder) {}
 
     /// Without the port there is no wind, and without the question no sound of the menu.
     static GameAudioManager& EnsureCreated(engine::Engine& engine, std::shared_ptr<ports::IWorldLifecyclePort> world,
                                            std::function<bool()> isPauseMenuOpen = {});
     static GameAudioManager* Instance(const engine::Engine& engine);
+    static void ResetStaticState(engine::Engine& engine);
 
     void PlayHover() { PlayOneShot(hoverClip); }
     void PlayClick(UiClickKind kind);

@@ -19,6 +19,8 @@ constexpr double NetworkStageRefreshSeconds = 0.5;
 constexpr double TerrainLoaderTimeoutSeconds = 10;
 constexpr double ShortestShowSeconds = 1.25;
 constexpr float FadeSeconds = 0.28f;
+constexpr float SignInProgress = 0.01f;
+constexpr float WorldPhaseProgress = 0.02f;
 constexpr int CompactLogLines = 4;
 constexpr int DetailedLogLines = 12;
 
@@ -39,7 +41,7 @@ void GameLoadingScreen::ShowForAuthentication(engine::Engine& engine, std::strin
     const auto text = base::IsBlank(status) ? screen.Localized(Keys.LoadingConnecting) : std::string(status);
     screen.SetOutcome(Outcome::Waiting);
     screen.view->SetStatus(text);
-    screen.view->SetProgress(0.01f);
+    screen.view->SetProgress(SignInProgress);
     screen.AddToLog(text);
 }
 
@@ -117,7 +119,7 @@ void GameLoadingScreen::OnSessionStatus(const std::string& line) {
     if (base::IsBlank(line))
         return;
     AddToLog("NET: " + line);
-    if (!worldPhaseStarted && IsWorthAStatus(line))
+    if (outcome == Outcome::Waiting && !worldPhaseStarted && IsWorthAStatus(line))
         view->SetStatus(line);
 }
 
@@ -132,7 +134,7 @@ void GameLoadingScreen::ShowNetworkStage() {
 void GameLoadingScreen::BeginWorldPhase() {
     if (!std::exchange(worldPhaseStarted, true)) {
         view->SetStatus(Localized(Keys.LoadingPreparingGameWorld));
-        view->SetProgress(0.02f);
+        view->SetProgress(WorldPhaseProgress);
         AddToLog(Localized(Keys.LoadingAuthComplete));
     }
     if (ComposeWorld())

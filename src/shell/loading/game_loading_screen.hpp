@@ -28,7 +28,9 @@ public:
         std::function<void()> ReturnToLogin;
     };
 
-    GameLoadingScreen() : Component(-8500) {}
+    static constexpr int ExecutionOrder = -8500;
+
+    GameLoadingScreen() : Component(ExecutionOrder) {}
 
     static void ConfigureDependencies(engine::Engine& engine, Dependencies dependencies);
     static void ResetStaticState(engine::Engine& engine) { ConfigureDependencies(engine, {}); }
@@ -42,6 +44,8 @@ public:
 
 private:
     enum class Outcome { Waiting, Completed, Failed, Cancelled };
+
+    static constexpr std::size_t LogCapacity = 18;
 
     static GameLoadingScreen& Show(engine::Engine& engine, std::string_view overlayId);
 
@@ -72,7 +76,7 @@ private:
 
     Dependencies configured;
     std::optional<LoadingScreenView> view;
-    LoadingScreenLog log{18};
+    LoadingScreenLog log{LogCapacity};
     std::shared_ptr<IClientScreenLease> lease;
     base::Subscriptions worldEvents;
     engine::RoutineHandle closing;

@@ -24,6 +24,11 @@ constexpr Color Panel{0.025f, 0.04f, 0.065f, 0.94f};
 constexpr Color LogPanel{0.01f, 0.02f, 0.035f, 0.64f};
 constexpr Color FailedLogPanel{0.12f, 0.005f, 0.005f, 0.96f};
 constexpr Color FailedStatus{1, 0.18f, 0.18f, 1};
+constexpr Color LogText{1, 0.22f, 0.22f, 1};
+constexpr Color ButtonFace{0.08f, 0.17f, 0.27f, 1};
+constexpr Color PlainBackground{0.13f, 0.16f, 0.2f, 1};
+constexpr Color Shade{0, 0, 0, 0.54f};
+constexpr int SortingOrder = 32000;
 constexpr Vec2 CardSize{1760, 650};
 constexpr float CardMargin = 24;
 
@@ -77,13 +82,13 @@ LoadingScreenView::LoadingScreenView(SceneObject& parent, std::function<void()> 
 
 SceneObject& LoadingScreenView::BuildBackdrop(SceneObject& parent) {
     auto& canvas =
-        parent.AddChild<Canvas>("RuntimeLoadingCanvas", CanvasStyle{.Order = 32000, .MatchHeight = 1}).Object();
+        parent.AddChild<Canvas>("RuntimeLoadingCanvas", CanvasStyle{.Order = SortingOrder, .MatchHeight = 1}).Object();
     group = &canvas.Add<WidgetGroup>();
     const auto picture = parent.GetEngine().Service<Assets>().Load<Texture>("Quarne/UI/Loading/loading-background");
-    auto& background = canvas.AddChild<CanvasImage>("Background", picture ? White : Color(0.13f, 0.16f, 0.2f, 1));
+    auto& background = canvas.AddChild<CanvasImage>("Background", picture ? White : PlainBackground);
     background.SetTexture(picture);
     background.GetRect().Stretch();
-    canvas.AddChild<CanvasImage>("Shade", Color(0, 0, 0, 0.54f)).GetRect().Stretch();
+    canvas.AddChild<CanvasImage>("Shade", Shade).GetRect().Stretch();
     return canvas;
 }
 
@@ -102,13 +107,13 @@ void LoadingScreenView::BuildLogPanel(SceneObject& card) {
     logPanel->GetRect().Request({.Height = 300});
     // It may shrink far, because the line that matters after a failure is the last one.
     logText = &logPanel->Object().AddChild<Text>(
-        "Log", "", TextStyle{.Size = 30, .Align = Align::TopLeft, .Color = {1, 0.22f, 0.22f, 1}, .MinSize = 10});
+        "Log", "", TextStyle{.Size = 30, .Align = Align::TopLeft, .Color = LogText, .MinSize = 10});
     logText->GetRect().Stretch(Insets::Sides(14, 8));
 }
 
 Button& LoadingScreenView::AddButton(SceneObject& row, std::string_view labelKey, std::function<void()> action) {
     const auto label = texts.Get(labelKey);
-    auto& object = row.AddChild<CanvasImage>(label + "Button", Color(0.08f, 0.17f, 0.27f, 1)).Object();
+    auto& object = row.AddChild<CanvasImage>(label + "Button", ButtonFace).Object();
     RectOf(object).Request({.Width = 260});
     object.AddChild<Text>("Label", label, TextStyle{.Size = 28, .Bold = true, .Align = Align::Center})
         .GetRect()
