@@ -3,6 +3,7 @@
 #include "app/client_runtime_composition.hpp"
 #include "app/flow/client_screen_flow_coordinator.hpp"
 #include "app/flow/client_startup_coordinator.hpp"
+#include "app/flow/presented_world_state.hpp"
 #include "app/world/runtime_world_application_port.hpp"
 #include "app/world/runtime_world_composition.hpp"
 #include "building/build_runtime_system.hpp"
@@ -96,7 +97,8 @@ void ClientApplicationComposition::InstallRuntimeFeatures() {
 
 void ClientApplicationComposition::ConnectScreens() {
     const auto& ports = features->Ports;
-    engine.Service<player::DesktopInputContextState>().SetWorldState(ports.World);
+    engine.Service<player::DesktopInputContextState>().SetWorldState(
+        std::make_shared<PresentedWorldState>(*ports.World, features->Screens));
     shell::GameLoadingScreen::ConfigureDependencies(engine, {.Session = ports.Session.get(),
                                                              .World = graph->World.get(),
                                                              .ScreenHost = &features->Screens,

@@ -11,14 +11,14 @@
 #include "player/replication/replicated_world_presenter.hpp"
 #include "screens/developer/player_coordinates_panel.hpp"
 #include "screens/login/login_screen_bootstrap.hpp"
+#include "shell/audio/game_audio_manager.hpp"
 #include "shell/loading/game_loading_screen.hpp"
+#include "shell/presentation/game_scene.hpp"
 #include "terrain/components.hpp"
 #include "ui/dialogs/ui_confirmation_dialog.hpp"
 #include "ui/router/ui_screen_router.hpp"
 #include "ui/settings/game_settings_applier.hpp"
 #include "world/diagnostics/terrain_runtime_diagnostics.hpp"
-#include "shell/audio/game_audio_manager.hpp"
-#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::app {
 namespace {

@@ -13,8 +13,8 @@
 #include "shell/configuration/client_composition_config.hpp"
 #include "shell/configuration/client_runtime_settings.hpp"
 #include "shell/loading/game_loading_screen.hpp"
-#include "ui/router/ui_screen_router.hpp"
 #include "shell/presentation/game_scene.hpp"
+#include "ui/router/ui_screen_router.hpp"
 
 #include <utility>
 

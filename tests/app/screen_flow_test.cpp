@@ -1,5 +1,7 @@
 #include "app/whole_client.hpp"
 
+#include "content/updates/content_update_runtime_state.hpp"
+#include "ui/router/ui_screen_router.hpp"
 #include "world/geo_terrain_loader.hpp"
 
 #include <gmock/gmock.h>
@@ -59,6 +61,22 @@ TEST_F(ScreenFlowTest, LeavingTheWorldDoesNotWaitForASilentServer) {
 
     servers.Game->SetFaults({});
     ExpectSignInToReachTheWorld();
+}
+
+TEST_F(ScreenFlowTest, NoMenuOpensUnderTheLoadingScreen) {
+    client.Start();
+    client.CreateAccount("ann");
+    auto& contentCheck = client.Engine.Service<content::ContentUpdateRuntimeState>();
+    contentCheck.BeginStartupCheck();  // The load waits for it.
+    client.Ui.Click("EnterButton");
+    client.AwaitState(State::WorldLoading);
+    for (const auto key : {engine::Key::Escape, engine::Key::I}) {
+        client.Ui.Press(key);
+        EXPECT_FALSE(ui::UiScreenRouter::Instance(client.Engine).HasOpenLayers());
+    }
+
+    contentCheck.CompleteStartupCheck();
+    client.AwaitStandingFree();
 }
 
 TEST_F(ScreenFlowTest, ALostConnectionIsExplainedAndTheSameSceneIsEnteredAgain) {

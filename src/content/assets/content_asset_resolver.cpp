@@ -75,10 +75,13 @@ Asset<T> ContentAssetResolver::Search(const AssetQuery& query) {
     return FirstOf<T>(query.BuiltInPaths(), [&](const std::string& path) { return assets.Load<T>(path); });
 }
 
-template Asset<engine::AudioClip> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::AudioClip>);
-template Asset<engine::ObjectTemplate> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::ObjectTemplate>);
+template Asset<engine::AudioClip> ContentAssetResolver::Resolve(std::string_view, std::string_view,
+                                                                Asset<engine::AudioClip>);
+template Asset<engine::ObjectTemplate> ContentAssetResolver::Resolve(std::string_view, std::string_view,
+                                                                     Asset<engine::ObjectTemplate>);
 template Asset<engine::Sprite> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::Sprite>);
-template Asset<engine::TerrainLayer> ContentAssetResolver::Resolve(std::string_view, std::string_view, Asset<engine::TerrainLayer>);
+template Asset<engine::TerrainLayer> ContentAssetResolver::Resolve(std::string_view, std::string_view,
+                                                                   Asset<engine::TerrainLayer>);
 
 void ContentAssetResolver::RegisterBundle(std::string_view bundleFileName) {
     const auto name = base::Trim(bundleFileName);

@@ -3,9 +3,9 @@
 #include "base/rounding.hpp"
 #include "base/text.hpp"
 #include "content/map/native_map_package.hpp"
+#include "content/map/require_in_range.hpp"
 #include "content/updates/content_update_paths.hpp"
 #include "engine/scene/engine.hpp"
-#include "content/map/require_in_range.hpp"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "base/format.hpp"
 #include "base/text.hpp"
-#include "session/native/native_library.hpp"
 #include "content/map/require_in_range.hpp"
+#include "session/native/native_library.hpp"
 
 #include <limits>
 

@@ -8,8 +8,8 @@
 #include "ports/developer_tools_port.hpp"
 #include "screens/developer/console_commands.hpp"
 #include "screens/pause/pause_menu_controller.hpp"
-#include "ui/router/ui_screen_router.hpp"
 #include "shell/presentation/game_scene.hpp"
+#include "ui/router/ui_screen_router.hpp"
 
 namespace quarne::screens {
 namespace {

@@ -10,6 +10,7 @@
 #include "shell/localization/game_localization.hpp"
 #include "shell/localization/game_localization_ui.hpp"
 #include "shell/localization/localization_keys.hpp"
+#include "shell/presentation/game_scene.hpp"
 #include "shell/settings/game_settings_store.hpp"
 #include "ui/dialogs/ui_confirmation_dialog.hpp"
 #include "ui/menu/runtime_menu_kit.hpp"
@@ -17,7 +18,6 @@
 #include "ui/router/ui_screen_router.hpp"
 #include "ui/settings/settings_menu_controller.hpp"
 #include "ui/settings/settings_ui_factory.hpp"
-#include "shell/presentation/game_scene.hpp"
 
 namespace quarne::screens {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/guarded.hpp"
 #include "engine/scene/singleton.hpp"
 #include "ports/world_lifecycle_port.hpp"
-#include "shell/settings/game_settings_store.hpp"
 #include "shell/presentation/game_scene.hpp"
+#include "shell/settings/game_settings_store.hpp"
 
 #include <algorithm>
 

@@ -53,7 +53,8 @@ engine::Asset<ClientRuntimeSettings> LoadRuntimeSettings(engine::Engine& engine)
 void OverrideRuntimeSettings(engine::Engine& engine, ClientRuntimeSettings settings) {
     engine.Service<RuntimeSettingsOverride>() = {
         .Settings = std::make_shared<ClientRuntimeSettings>(std::move(settings)),
-        .BuiltIn = engine.Service<engine::Assets>().Load<ClientCompositionConfig>(ClientCompositionConfig::ResourcePath)};
+        .BuiltIn =
+            engine.Service<engine::Assets>().Load<ClientCompositionConfig>(ClientCompositionConfig::ResourcePath)};
 }
 
 }  // namespace quarne::shell
