@@ -6,6 +6,7 @@
 #include "sandbox/map_ground.hpp"
 #include "sandbox/sandbox.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -60,6 +61,8 @@ Arguments Parse(std::span<const char* const> words) {
         Whole("--zone-port", "PORT", "UDP port of the zone (7002).", game.ZonePort, LastPort),
         Whole("--http-port", "PORT", "TCP port for content downloads (7080).", arguments.HttpPort, LastPort),
         Whole("--crowd", "N", "Players, creatures and vehicles that wander about (0).", game.Crowd, LargestCrowd),
+        Whole("--hash-rounds", "N", "Work spent on each new password. Fewer rounds suit a slow or busy machine.",
+              game.PasswordIterations, PasswordHash::UsualIterations),
         Share("--loss", "Share of datagrams lost in each direction, 0 to 1.", game.Faults.Loss),
         Share("--duplicates", "Share of datagrams that arrive twice, 0 to 1.", game.Faults.Duplicates),
         Whole("--delay", "MS", "Delay in each direction.", game.Faults.Delay, LongestDelayMillis),
@@ -75,6 +78,7 @@ Arguments Parse(std::span<const char* const> words) {
             "Usage: quarne-sandbox [options]\nStands in for the game's servers, on this machine only.\n\n" +
             base::DescribeOptions(options);
     }
+    game.PasswordIterations = std::max(game.PasswordIterations, 1);
     if (game.DataFolder.empty())
         game.DataFolder = base::UserDataFolder("quarne-sandbox");
     return arguments;

@@ -2,6 +2,7 @@
 
 #include "base/errors.hpp"
 #include "base/format.hpp"
+#include "base/log.hpp"
 #include "base/text.hpp"
 
 namespace quarne::app {
@@ -15,6 +16,7 @@ void CharacterCreation::Start(std::string_view name, const Created& created, con
     answers.Clear();
     answers += session.CharacterCreated().Subscribe([this, created](const protocol::CharacterCreated& response) {
         answers.Clear();
+        base::LogInfo("Character created: {0}", response.Character.Name);
         created(response.Character);
     });
     answers += session.ConnectionFailed().Subscribe(fail);

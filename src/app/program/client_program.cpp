@@ -9,6 +9,7 @@
 #include "engine/audio/audio_output.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/texture.hpp"
 #include "shell/configuration/configuration_file.hpp"
 
@@ -63,6 +64,8 @@ void Play(const LaunchOptions& launch, engine::DeviceKind device) {
     // Only now, so that a start that cannot succeed prints its one line and leaves the last log alone.
     terminal.emplace(base::WriteToStandardError);
     logFile.emplace(engine.DataFolder());
+    const auto& graphics = engine.FindService<engine::Graphics>()->Device();
+    base::LogInfo("Quarne {0}, drawing with {1} ({2}).", base::ProgramVersion(), graphics.Name, graphics.Api);
 
     if (const auto icon = engine.Service<engine::Assets>().Load<engine::Texture>("Icons/program"))
         window.SetIcon(icon->Pixels());

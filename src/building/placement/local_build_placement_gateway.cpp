@@ -1,6 +1,7 @@
 #include "building/placement/local_build_placement_gateway.hpp"
 
 #include "base/format.hpp"
+#include "base/log.hpp"
 #include "base/uuid.hpp"
 #include "building/catalog/build_object_definition.hpp"
 #include "building/placement/local_placed_object.hpp"
@@ -37,6 +38,7 @@ BuildCommitResult LocalBuildPlacementGateway::Place(const BuildPlacementRequest&
     placed.SetLocalScale(placed.LocalScale() * request.Scale);
     placed.SetName(base::Format("Placed_{0}_{1}", modelKey, objectId.substr(0, IdDigitsInName)));
     placed.Add<LocalPlacedObject>(objectId, modelKey);
+    base::LogInfo("Placed {0} at {1}.", modelKey, engine::VectorText(request.Position));
     return {true, objectId, "Объект размещён локально"};
 }
 

@@ -1,7 +1,7 @@
 #include "engine/platform/window.hpp"
 
 #include "base/errors.hpp"
-#include "base/log.hpp"
+#include "base/format.hpp"
 #include "engine/input/system_input.hpp"
 #include "engine/platform/device_events.hpp"
 #include "engine/render/graphics.hpp"
@@ -85,7 +85,6 @@ Window::Window(Engine& owner, const WindowOptions& options)
         KeepFreedMemory();
         engine.Service<Quality>().SetLevel(Quality::Low);
     }
-    base::LogInfo("Drawing with {0} ({1}).", device.Name, device.Api);
     engine.Service<WorldPainter>();
     input = std::make_unique<SystemInput>(engine, IsOffScreen() ? nullptr : Native());
 
