@@ -121,7 +121,7 @@ TEST(Sandbox, GoesOnWhileTheDiskHangsAndConfirmsAChangeOnlyOnceItIsSaved) {
     EXPECT_TRUE(client.Await([&] { return client.LastCommit.AuthoritativeTick > tick + 5; }));
     EXPECT_FALSE(client.IsAnswered(move));
 
-    const std::ifstream reader(pipe);
+    const std::fstream bothEnds(pipe);
     std::filesystem::remove(pipe);
     EXPECT_TRUE(client.Await([&] { return client.IsAnswered(move); }));
     EXPECT_THAT(base::ReadText(folder / "accounts.json"), HasSubstr("\"slot\": 23"));

@@ -94,7 +94,7 @@ public:
     std::map<std::uint64_t, protocol::DecodedComponents> World;
     protocol::OwnerMovementCommitted LastCommit;
 
-private:
+    /// Takes in what has come.
     void Pump() {
         bool owesFeedback = false;
         while (Library.NextSize() != 0) {
@@ -114,6 +114,7 @@ private:
         }
     }
 
+private:
     bool Assemble(base::ByteSpan datagram) {
         const auto batch = assembler.TryAdd(protocol::ReplicationCodec::Decode(datagram), datagram.size(), 0, 0);
         for (const auto& [kind, id, mask, components] :

@@ -19,6 +19,14 @@ public:
     /// The value for DBUS_SESSION_BUS_ADDRESS.
     std::string BusAddress() const { return base::ReadText(home / "address"); }
 
+    bool IsEmpty() const {
+        ChildProcess query({"dbus-send", "--bus=" + BusAddress(), "--print-reply", "--dest=org.freedesktop.secrets",
+                            "/org/freedesktop/secrets/aliases/default", "org.freedesktop.DBus.Properties.Get",
+                            "string:org.freedesktop.Secret.Collection", "string:Items"},
+                           home / "items");
+        return !query.AwaitOutput("object path");
+    }
+
 private:
     static constexpr const char* Script = R"(
         printf %s "$DBUS_SESSION_BUS_ADDRESS" > "$HOME/address"
