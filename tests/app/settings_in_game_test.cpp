@@ -1,5 +1,6 @@
 #include "app/whole_client.hpp"
 #include "engine/audio/audio_output.hpp"
+#include "engine/canvas/canvas_rect.hpp"
 #include "engine/physics/follow_camera.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/quality.hpp"
@@ -51,16 +52,26 @@ struct Launch : tests::WholeClient {
     const engine::Camera& View() { return *engine::Camera::Main(Engine); }
     float CameraDistance() { return Engine.GetScene().Find<engine::FollowCamera>()->CameraDistance; }
 
-    /// How far the view turns to the right, in degrees, for one small move of the mouse to the right.
-    float TurnForAMouseMove() {
+    /// How far the view turns to the right, in degrees.
+    float TurnFor(const std::function<void()>& gesture) {
         const auto heading = [&] {
             const auto forward = View().Object().Rotation() * engine::Forward;
             return glm::degrees(std::atan2(forward.x, forward.z));
         };
         const float before = heading();
-        tests::Send(Engine, {engine::MouseMoveEvent{.Delta = {20, 0}}});
+        gesture();
         Engine.StepFor(0.5);
         return std::remainder(heading() - before, 360.0f);
+    }
+    float TurnForAMouseMove() {
+        return TurnFor([&] { tests::Send(Engine, {engine::MouseMoveEvent{.Delta = {20, 0}}}); });
+    }
+    float TurnForAFlickOfTheStick() {
+        return TurnFor([&] {
+            tests::Send(Engine, {engine::GamepadPresenceEvent{},
+                                 engine::GamepadStickEvent{engine::GamepadStick::Right, {1, 0}}});
+            tests::Send(Engine, {engine::GamepadStickEvent{engine::GamepadStick::Right}});
+        });
     }
 
     /// The sounds that a click starts, without that of the pointer's arrival.
@@ -83,19 +94,22 @@ struct SettingsInGame : testing::Test {
 
 }  // namespace
 
-TEST_F(SettingsInGame, CameraAndMouseOptionsTakeEffectSurviveARestartAndReset) {
+TEST_F(SettingsInGame, CameraAndLookOptionsTakeEffectSurviveARestartAndReset) {
     float usualTurn = 0;
+    float usualStickTurn = 0;
     float usualDistance = 0;
     const auto expectChosenOptions = [&](Launch& game) {
         EXPECT_EQ(game.View().FieldOfView, 110);
         EXPECT_EQ(game.CameraDistance(), 6.5f);
         EXPECT_NEAR(game.TurnForAMouseMove() / usualTurn, -2.5f, 0.05f);
+        EXPECT_NEAR(game.TurnForAFlickOfTheStick() / usualStickTurn, 2.5f, 0.05f);
     };
     {
         Launch game(servers, desktop);
         game.EnterAsNewPlayer();
         game.LookOverTheShoulder();
         usualTurn = game.TurnForAMouseMove();
+        usualStickTurn = game.TurnForAFlickOfTheStick();
         usualDistance = game.CameraDistance();
 
         game.OpenSettingsFromTheWorld("graphics");
@@ -105,6 +119,8 @@ TEST_F(SettingsInGame, CameraAndMouseOptionsTakeEffectSurviveARestartAndReset) {
         game.SlideToMaximum("settings.controls.mouse_sensitivity");
         game.SlideToMaximum("settings.controls.camera_distance");
         game.Ui.Click("settings.controls.invert_mouse_xToggle");
+        game.Ui.Press(engine::GamepadButton::RightShoulder);
+        game.SlideToMaximum("settings.desktop_controls.gamepad_sensitivity");
         game.Ui.Press(Key::Escape);
         game.ApplyAndResume();
         expectChosenOptions(game);
@@ -180,6 +196,7 @@ TEST_F(SettingsInGame, WhatAPhoneSetsAtSignInHoldsInTheWorld) {
     game.SlideToMaximum("settings.graphics.fov");
     game.OpenPage("controls");
     game.SlideToMaximum("settings.mobile_controls.camera_distance");
+    game.SlideToMaximum("settings.mobile_controls.joystick_size");
     game.Apply();
     game.Ui.Click("Footer/common.backButton");
 
@@ -187,6 +204,7 @@ TEST_F(SettingsInGame, WhatAPhoneSetsAtSignInHoldsInTheWorld) {
     EXPECT_EQ(game.Engine.Service<engine::Quality>().Level(), 0);
     EXPECT_EQ(game.View().FieldOfView, 100);
     EXPECT_EQ(game.CameraDistance(), 6);
+    EXPECT_EQ(engine::RectOf(game.Ui.Find("MoveJoystick")).Size().x, 315);
 }
 
 TEST_F(SettingsInGame, OneClickIsOneSoundOnEveryKindOfScreen) {
