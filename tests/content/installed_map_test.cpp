@@ -63,6 +63,18 @@ TEST_F(InstalledMapTest, AFailedMountSaysWhyAndKeepsTheMountedMap) {
     EXPECT_EQ(map.Metadata().WorldRevision, 7u);
 }
 
+TEST_F(InstalledMapTest, AnAlteredTileIsNeverSampledAndTheErrorSaysWhy) {
+    Mount();
+    const auto tile = tests::ChannelFolder(engine, "maps-world-1") / "partitions/1.tile";
+    auto bytes = base::ReadBytes(tile);
+    ++bytes[bytes.size() / 2];
+    base::WriteAtomically(tile, bytes);
+
+    EXPECT_EQ(map.TrySampleHeightMeters(1, 1), std::nullopt);
+    EXPECT_THAT(tests::ErrorOf([&] { map.SampleNormalizedHeights(2, 0, 0, 1, 1); }),
+                testing::EndsWith("A file of the installed map is missing or damaged."));
+}
+
 TEST_F(InstalledMapTest, AnswersPointsInMetres) {
     Mount();
     EXPECT_EQ(map.TrySampleHeightMeters(384, 10), 8);

@@ -14,8 +14,12 @@ constexpr std::size_t InitialStreamEvents = 256;
 constexpr std::size_t LargestCount = std::numeric_limits<std::int32_t>::max();
 
 void ThrowIfError(std::int32_t status, std::string_view operation) {
-    if (status != ZELTO_NET_OK)
-        throw base::InvalidOperation(base::Format("Native operation '{0}' failed with status {1}.", operation, status));
+    if (status == ZELTO_NET_OK)
+        return;
+    // Tiles are checked as they are read, so this is how damage shows that opening did not see.
+    const auto* reason = status == ZELTO_NET_PROTOCOL ? " A file of the installed map is missing or damaged." : "";
+    throw base::InvalidOperation(
+        base::Format("Native operation '{0}' failed with status {1}.{2}", operation, status, reason));
 }
 
 void RequireCountable(std::size_t count, const char* complaint) {
