@@ -1,6 +1,8 @@
 # Shared by the scripts: moves to the project's root and offers the set-up steps.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+# Paths inside the tree are hashed relative to it, so that clones share one compiler cache.
+export CCACHE_BASEDIR="$PWD"
 
 install_missing_packages() {
     local package missing=() sudo=()
