@@ -1,22 +1,18 @@
 #include "base/files.hpp"
-#include "base/format.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/canvas/events/focus.hpp"
 #include "engine/canvas/widgets/widget.hpp"
 #include "engine/input/player_input.hpp"
-#include "engine/render/image.hpp"
 #include "player/input/desktop_input_context_state.hpp"
 #include "screens/pause/pause_menu_controller.hpp"
+#include "screens/screen_checks.hpp"
 #include "shell/localization/game_localization.hpp"
 #include "shell/settings/game_settings_store.hpp"
 #include "support/fake_ports.hpp"
-#include "support/screenshots.hpp"
 #include "support/ui_driver.hpp"
 #include "ui/router/ui_screen_router.hpp"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace quarne::screens {
 namespace {
@@ -172,24 +168,16 @@ TEST_F(PauseMenu, SavesTheSettingsBeforeItQuits) {
     EXPECT_TRUE(base::FileExists(store.SettingsPath()));
 }
 
-TEST(PauseCard, FitsTheScreenInBothLanguages) {
-    for (const auto device : {engine::DeviceKind::Desktop, engine::DeviceKind::Phone}) {
-        PausedGame paused({.Device = device});
-        const bool takesPictures = std::getenv("QUARNE_SCREENSHOTS") != nullptr;
-        if (takesPictures)
-            tests::EnableGraphics(paused.Game);
-        const auto check = [&](const std::string& view) {
-            EXPECT_THAT(paused.Ui.TextProblems(), testing::IsEmpty()) << view;
-            if (takesPictures)
-                tests::SaveScreenshot(CaptureFrame(paused.Game), base::Format("pause_{0}_{1}", device, view));
-        };
-        for (const auto language : shell::GameLocalization::SupportedLanguages) {
-            paused.Game.Service<shell::GameLocalization>().SetLanguage(language);
-            check(base::Format("{0}_card", language));
-            paused.Ui.Click("pause.return_to_menuButton");
-            check(base::Format("{0}_question", language));
-            paused.Ui.Click("common.cancelButton");
-        }
+TEST(PauseCard, FitsEveryScreenInBothLanguages) {
+    for (const auto& setup : tests::ScreenSetups) {
+        PausedGame paused({.Device = setup.Device});
+        setup.ApplyTo(paused.Game);
+        setup.ExpectAllTextFits(paused.Game, "pause");
+        paused.Ui.Click("pause.return_to_menuButton");
+        setup.ExpectAllTextFits(paused.Game, "pause-question");
+        paused.Ui.Click("common.cancelButton");
+        paused.Ui.Click("pause.exitButton");
+        setup.ExpectAllTextFits(paused.Game, "quit-question");
     }
 }
 
