@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quarne::base {
@@ -42,6 +43,15 @@ public:
                 Fail("write", path);
             content = content.subspan(static_cast<std::size_t>(count));
         }
+    }
+
+    /// A save that reached a pipe or a device would be renamed over the real file and lose it.
+    void RequireRegularFile() const {
+        struct stat status{};
+        if (fstat(descriptor, &status) != 0)
+            Fail("inspect", path);
+        if (!S_ISREG(status.st_mode))
+            throw IoError(Format("Could not write '{0}': it is not a regular file.", path.string()));
     }
 
     void Sync() const {
@@ -97,7 +107,9 @@ void WriteAtomically(const Path& path, ByteSpan content, std::string_view tempor
     CreateFolder(FolderOf(path));
     const Path temporary = path.string().append(temporarySuffix);
     try {
-        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(content);
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        file.RequireRegularFile();
+        file.Write(content);
         ReplaceFile(temporary, path);
     } catch (const IoError&) {
         unlink(temporary.c_str());

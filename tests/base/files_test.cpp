@@ -3,7 +3,10 @@
 #include "base/sha256.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarne::base {
 
@@ -17,6 +20,21 @@ TEST(Files, AFailedReplacementKeepsTheOldContent) {
     CreateFolder(file.string() + ".tmp");
     EXPECT_THROW(WriteAtomically(file, "third"), IoError);
     EXPECT_EQ(ReadText(file), "second");
+}
+
+TEST(Files, ASaveThatReachesAPipeNeverReplacesTheFile) {
+    const tests::TemporaryFolder folder;
+    const auto file = folder / "save.json";
+    WriteAtomically(file, "first");
+    const auto pipe = file.string() + ".tmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    const int reader = open(pipe.c_str(), O_RDWR | O_NONBLOCK);  // So that opening it to write does not wait.
+    ASSERT_GE(reader, 0);
+
+    EXPECT_THROW(WriteAtomically(file, "second"), IoError);
+    close(reader);
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(ReadText(file), "first");
 }
 
 TEST(Sha256, HashesAFileOfManyPieces) {
