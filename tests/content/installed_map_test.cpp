@@ -63,6 +63,17 @@ TEST_F(InstalledMapTest, AFailedMountSaysWhyAndKeepsTheMountedMap) {
     EXPECT_EQ(map.Metadata().WorldRevision, 7u);
 }
 
+TEST_F(InstalledMapTest, ALocationOfAnotherCaseIsAnotherFolderWithItsOwnMap) {
+    auto other = tests::TinyMap();
+    other.Revision = 8;
+    tests::InstallMap(engine, "World-1", other);
+    Mount();
+    ASSERT_TRUE(map.TryMount("World-1", error)) << error;
+    EXPECT_EQ(map.Metadata().WorldRevision, 8u);
+    ASSERT_TRUE(map.TryMount("world-1", error)) << error;
+    EXPECT_EQ(map.Metadata().WorldRevision, 7u);
+}
+
 TEST_F(InstalledMapTest, AnAlteredTileIsNeverSampledAndTheErrorSaysWhy) {
     Mount();
     const auto tile = tests::ChannelFolder(engine, "maps-world-1") / "partitions/1.tile";

@@ -50,6 +50,12 @@ std::vector<float> Normalize(const std::vector<std::int32_t>& heights, const Nat
     return fractions;
 }
 
+/// The file system decides: where names differ only in case, they are two folders with two maps.
+bool IsSameFolder(const base::Path& mounted, const base::Path& wanted) {
+    std::error_code gone;
+    return std::filesystem::equivalent(mounted, wanted, gone);
+}
+
 }  // namespace
 
 struct NativeInstalledMap::Mount {
@@ -96,7 +102,7 @@ bool NativeInstalledMap::TryMount(std::string_view locationId, std::string& erro
     const auto root = marker.parent_path();
     const std::scoped_lock lock(sync);
     try {
-        if (!mount || !base::EqualsIgnoreCase(mount->Root.native(), root.native()))
+        if (!mount || !IsSameFolder(mount->Root, root))
             mount = std::make_shared<Mount>(root);
     } catch (const base::Error& failure) {
         error = failure.what();
