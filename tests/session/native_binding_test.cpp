@@ -77,6 +77,8 @@ TEST(NativeTransport, RaisesTheLibrarysOwnErrorAndNothingWorksAfterDisposal) {
     transport.Dispose();
     EXPECT_THROW(transport.SessionState(), base::ObjectDisposed);
     EXPECT_THROW(transport.ReplicationEntityCount(), base::ObjectDisposed);
+    EXPECT_THROW(transport.Connect("host-without-port"), base::ObjectDisposed);
+    EXPECT_EQ(ErrorOf([&] { transport.Connect(" "); }), "Endpoint is required.");
     EXPECT_EQ(transport.GetLastError(), "native handle is unavailable");
 }
 

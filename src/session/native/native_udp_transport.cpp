@@ -38,6 +38,7 @@ NativeConfig NativeUdpTransport::DefaultConfig() {
 
 void NativeUdpTransport::Connect(std::string_view endpoint) {
     RequireEndpoint(endpoint);
+    Get();  // A disposed transport says so before it judges the address.
     const auto [host, port] = ParseEndpoint(endpoint);
     Call(ZELTO_NET(zelto_net_connect), host.data(), host.size(), port);
 }
