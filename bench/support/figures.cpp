@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <unistd.h>
 
@@ -74,6 +76,21 @@ double ResidentMebibytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+namespace {
+int EntriesOf(const char* folder) {
+    const auto entries = std::filesystem::directory_iterator(folder);
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+}  // namespace
+
+int ThreadCount() {
+    return EntriesOf("/proc/self/task");
+}
+
+int FileDescriptorCount() {
+    return EntriesOf("/proc/self/fd");
 }
 
 }  // namespace quarne::bench

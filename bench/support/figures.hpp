@@ -21,5 +21,7 @@ double Percentile(std::vector<double> samples, double fraction);
 std::uint64_t AllocationCount();
 
 double ResidentMebibytes();
+int ThreadCount();
+int FileDescriptorCount();
 
 }  // namespace quarne::bench

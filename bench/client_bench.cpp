@@ -1,0 +1,109 @@
+// The whole client against the sandbox: how soon a player gets in, how it runs through the sample map among others,
+// and whether entering and leaving the world again and again leaves anything behind.
+
+#include "app/client_runtime_composition.hpp"
+#include "app/whole_client.hpp"
+#include "engine/render/graphics.hpp"
+#include "support/figures.hpp"
+#include "support/screenshots.hpp"
+#include "support/user_input.hpp"
+
+#include <thread>
+
+using namespace quarne;
+using State = tests::WholeClient::State;
+
+namespace {
+
+constexpr int Crowd = 100;
+constexpr int RunningFrames = 900;
+constexpr int Rounds = 50;
+/// Rounds before the first count, in which caches fill.
+constexpr int WarmUpRounds = 5;
+
+struct Leftovers {
+    double ResidentMebibytes = 0;
+    int Threads = 0;
+    int FileDescriptors = 0;
+    std::size_t GlObjects = 0;
+};
+
+Leftovers Count(tests::WholeClient& client) {
+    return {.ResidentMebibytes = bench::ResidentMebibytes(),
+            .Threads = bench::ThreadCount(),
+            .FileDescriptors = bench::FileDescriptorCount(),
+            .GlObjects = client.Engine.FindService<engine::Graphics>()->Objects().LiveCount()};
+}
+
+/// A start with nothing to download, up to the sign-in screen.
+void ReportLaunch(tests::Servers& servers, const std::filesystem::path& dataFolder) {
+    {
+        tests::WholeClient first(servers.ClientSettings(), {.DataFolder = dataFolder});
+        first.Start();  // Fetches the content.
+    }
+    tests::WholeClient again(servers.ClientSettings(), {.DataFolder = dataFolder});
+    tests::EnableGraphics(again.Engine);
+    bench::ReportAtMost("client: launch to the sign-in screen, content current",
+                        bench::MillisecondsOf([&] { again.Start(); }), 500, "ms");
+}
+
+/// Runs along a wide curve through the crowd, as fast as frames go.
+void ReportRun(tests::WholeClient& client) {
+    tests::Hold(client.Engine, engine::Key::LeftShift);
+    tests::Hold(client.Engine, engine::Key::W);
+    tests::Hold(client.Engine, engine::Key::D);
+    client.Engine.StepFrames(30);
+    std::vector<double> frames;
+    for (int frame = 0; frame < RunningFrames; ++frame) {
+        if (frame == RunningFrames / 3)
+            tests::Release(client.Engine, engine::Key::D);
+        frames.push_back(bench::MillisecondsOf([&] { client.Engine.StepFrame(); }));
+    }
+    for (const auto key : {engine::Key::W, engine::Key::LeftShift})
+        tests::Release(client.Engine, key);
+
+    const auto& developer = *client.Engine.Service<app::ClientRuntimeComposition>().Ports().Developer;
+    bench::ReportAtLeast("client: others replicated while running", static_cast<double>(developer.Entities().size()),
+                         Crowd, "");
+    const double median = bench::Percentile(frames, 0.5);
+    bench::ReportAtLeast("client: running among 100 others, 1280x720 on Low", 1000 / median, 40, "frames/s");
+    bench::ReportAtMost("client: running among 100 others, slowest frame", bench::Percentile(frames, 1) / median, 2,
+                        "medians");
+    bench::ReportAtMost("client: running among 100 others, resident", bench::ResidentMebibytes(), 400, "MiB");
+}
+
+void ReportRounds(tests::WholeClient& client, const std::string& account) {
+    Leftovers before;
+    for (int round = 1; round <= Rounds; ++round) {
+        client.LeaveThroughPauseMenu();
+        client.SubmitSignIn(account);
+        client.EnterWorld();
+        client.WalkForward(1);
+        if (round == WarmUpRounds)
+            before = Count(client);
+    }
+    const Leftovers after = Count(client);
+    const auto rounds = base::Format("client: {0} rounds into the world and out", Rounds - WarmUpRounds);
+    bench::ReportAtMost(rounds + ", memory gained", after.ResidentMebibytes - before.ResidentMebibytes, 16, "MiB");
+    bench::ReportAtMost(rounds + ", threads gained", after.Threads - before.Threads, 0, "");
+    bench::ReportAtMost(rounds + ", file descriptors gained", after.FileDescriptors - before.FileDescriptors, 0, "");
+    bench::ReportAtMost(rounds + ", GL objects gained",
+                        static_cast<double>(after.GlObjects) - static_cast<double>(before.GlObjects), 0, "");
+}
+
+}  // namespace
+
+int main() {
+    tests::Servers servers(sandbox::Options{.Crowd = Crowd});
+    tests::TemporaryFolder data;
+    ReportLaunch(servers, data.Path());
+
+    tests::WholeClient client(servers.ClientSettings(), {.DataFolder = data.Path() / "player"});
+    tests::EnableGraphics(client.Engine);
+    client.Start();
+    client.CreateAccount("runner");
+    bench::ReportAtMost("client: entering the world to standing free",
+                        bench::MillisecondsOf([&] { client.EnterWorld(); }), 1500, "ms");
+    ReportRun(client);
+    ReportRounds(client, "runner");
+}

@@ -1,0 +1,82 @@
+// Plays the whole client in real time over a bad link: 20 % of datagrams lost, a tenth doubled, and the rest delayed
+// by differing amounts, so that they arrive out of order. QUARNE_SOAK_MINUTES sets how long; 30 by default.
+
+#include "app/whole_client.hpp"
+#include "base/clock.hpp"
+#include "support/figures.hpp"
+#include "support/user_input.hpp"
+
+#include <cstdlib>
+#include <thread>
+
+using namespace quarne;
+using State = tests::WholeClient::State;
+
+namespace {
+
+double SoakMinutes() {
+    const char* wanted = std::getenv("QUARNE_SOAK_MINUTES");
+    return wanted ? std::max(1.0, std::atof(wanted)) : 30;
+}
+
+/// What the player does in each stretch of 12 s: walk, run, strafe, jump and stand.
+void Steer(tests::TestEngine& engine, int second) {
+    using engine::Key;
+    struct Move {
+        int Second;
+        Key Key;
+        bool Down;
+    };
+    static constexpr Move Plan[] = {
+        {0, Key::W, true},          {3, Key::LeftShift, true}, {5, Key::D, true},  {6, Key::D, false},
+        {7, Key::LeftShift, false}, {8, Key::Space, true},     {8, Key::A, true},  {9, Key::Space, false},
+        {9, Key::A, false},         {10, Key::W, false},       {11, Key::S, true}, {11, Key::S, false},
+    };
+    for (const auto& move : Plan)
+        if (move.Second == second % 12)
+            move.Down ? tests::Hold(engine, move.Key) : tests::Release(engine, move.Key);
+}
+
+}  // namespace
+
+int main() {
+    const double minutes = SoakMinutes();
+    tests::Servers servers;
+    tests::WholeClient client(servers.ClientSettings());
+    client.Start();
+    client.CreateAccount("soak");
+    client.EnterWorld();
+    servers.Game->SetFaults({.Loss = 0.2,
+                             .Duplicates = 0.1,
+                             .Delay = std::chrono::milliseconds(40),
+                             .Jitter = std::chrono::milliseconds(60)});
+
+    const double start = base::MonotonicSeconds();
+    const double end = start + minutes * 60;
+    double residentAtOneSixth = 0;
+    int framesOutOfTheWorld = 0;
+    int lastSecond = -1;
+    const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(tests::TestEngine::FrameSeconds));
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (double now = start; now < end; now = base::MonotonicSeconds()) {
+        const int second = static_cast<int>(now - start);
+        if (second != lastSecond) {
+            Steer(client.Engine, second);
+            lastSecond = second;
+        }
+        if (residentAtOneSixth == 0 && now - start >= minutes * 10)
+            residentAtOneSixth = bench::ResidentMebibytes();
+        client.Engine.StepFrame();
+        framesOutOfTheWorld += client.CurrentState() != State::InWorld;
+        nextFrame = std::max(nextFrame + framePeriod, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+
+    const auto named = [&](std::string_view figure) {
+        return base::Format("soak: {0} min at 20 % loss, {1}", minutes, figure);
+    };
+    bench::ReportAtMost(named("frames out of the world"), framesOutOfTheWorld, 0, "");
+    bench::ReportAtMost(named("memory gained after the first sixth"),
+                        100 * (bench::ResidentMebibytes() - residentAtOneSixth) / residentAtOneSixth, 5, "%");
+}
