@@ -1,6 +1,9 @@
 #include "app/whole_client.hpp"
 
+#include "app/client_runtime_composition.hpp"
 #include "content/updates/content_update_runtime_state.hpp"
+#include "session/client_session.hpp"
+#include "session/zelto_client_runtime.hpp"
 #include "ui/router/ui_screen_router.hpp"
 #include "world/geo_terrain_loader.hpp"
 
@@ -93,6 +96,29 @@ TEST_F(ScreenFlowTest, ALostConnectionIsExplainedAndTheSameSceneIsEnteredAgain) 
     ExpectSignInToReachTheWorld();
     EXPECT_EQ(body, &client.Player());
     EXPECT_EQ(client.Engine.GetScene().FindAll<world::GeoTerrainLoader>().size(), 1u);
+}
+
+TEST(ScreenFlow, ACharacterThatBecomesActiveAfterItsSelectionTimedOutIsReleased) {
+    tests::Servers servers;
+    tests::WholeClient client(servers.ClientSettings());
+    client.Start();
+    client.CreateAccount("ann");
+    auto& settings = client.Engine.Service<ClientRuntimeComposition>().Runtime().Session()->Settings();
+    settings.CharacterRequestTimeoutSeconds = 1;
+
+    servers.Game->SetFaults({.Delay = std::chrono::milliseconds(1500)});
+    client.Ui.Click("EnterButton");
+    client.AwaitState(State::Login);
+    settings.CharacterRequestTimeoutSeconds = 10;  // For the release.
+    client.Await([&] { return client.Engine.Log.Contains("after its selection was given up"); });
+    client.Await([&] { return servers.Game->Entities().empty(); });
+    EXPECT_EQ(client.CurrentState(), State::Login);
+
+    servers.Game->SetFaults({});
+    client.Ui.ClickOverlay("Ok");
+    client.Engine.StepFrames(2);
+    client.SubmitSignIn("ann");
+    client.EnterWorld();
 }
 
 TEST_F(ScreenFlowTest, RefusalsAreExplainedAndLeaveTheScreenUsable) {

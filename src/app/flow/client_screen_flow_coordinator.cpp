@@ -24,8 +24,11 @@ ClientScreenFlowCoordinator::ClientScreenFlowCoordinator(engine::Engine& owner, 
     : engine(owner), session(sessionPort), world(worldPort), host(screenHost), memory(memoryCleanup),
       creation(session) {
     subscriptions += session.CharactersReceived().Subscribe([this](const auto& list) { ShowCharacters(list); });
-    subscriptions += session.CharacterActivated().Subscribe([this](const auto&) { ShowWorldLoading(); });
-    subscriptions += session.CharacterReleased().Subscribe([this](const auto&) { ReturnToLogin(); });
+    subscriptions += session.CharacterActivated().Subscribe([this](const auto&) { OnCharacterActivated(); });
+    subscriptions += session.CharacterReleased().Subscribe([this](const auto&) {
+        if (State() > ClientPrimaryScreenState::Login)
+            ReturnToLogin();
+    });
     subscriptions += session.ConnectionFailed().Subscribe([this](const auto& error) { OnConnectionFailed(error); });
     // A failed load changes nothing here: the loading screen offers Retry and Cancel.
     subscriptions += world.TerrainLoadingCompleted().Subscribe([this] {
@@ -77,6 +80,20 @@ void ClientScreenFlowCoordinator::ShowCharacters(const protocol::CharacterListRe
         {.Selected = [this](std::uint64_t characterId) { session.SelectCharacter(characterId); },
          .Cancelled = [this] { ReturnToLogin(); },
          .Create = std::bind_front(&CharacterCreation::Start, &creation)});
+}
+
+void ClientScreenFlowCoordinator::OnCharacterActivated() {
+    // An answer that comes after the player was sent back to sign-in, by a timeout or by Back, has no screen to go to.
+    if (State() <= ClientPrimaryScreenState::Login) {
+        base::LogWarning("A character became active after its selection was given up; releasing it.");
+        try {
+            session.ReleaseCharacter();
+        } catch (const base::Error& error) {
+            base::LogWarning("The character could not be released: {0}", error.what());
+        }
+        return;
+    }
+    ShowWorldLoading();
 }
 
 void ClientScreenFlowCoordinator::ShowWorldLoading() {

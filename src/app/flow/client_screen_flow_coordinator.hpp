@@ -40,6 +40,7 @@ public:
 
 private:
     void ShowCharacters(const protocol::CharacterListResult& list);
+    void OnCharacterActivated();
     void ShowWorldLoading();
     void EnterWorld();
     void OnConnectionFailed(const std::string& error);
