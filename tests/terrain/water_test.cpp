@@ -148,6 +148,38 @@ TEST(WaterShader, HasTheSameWavesAsTheSurfaceMath) {
     }
 }
 
+/// The waterline turns a step of 1/255 in a depth map into a visible stair along the shore.
+TEST(WaterShader, ReadsTheDepthMapBetweenItsTexelsWithoutSteps) {
+    tests::Stage stage;
+    const auto mesh = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Mesh");
+    const auto texels = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Texels");
+    const auto finestDigit = std::make_shared<engine::Shader>("FinestDigit", mesh->Source + texels->Source + R"(
+        VARYING vec2 texCoord;
+        #ifdef VERTEX
+        void main() {
+            vec3 position, normal;
+            PlaceVertex(position, normal);
+            gl_Position = viewProjection * vec4(position, 1.0);
+            texCoord = vertexTexCoord;
+        }
+        #else
+        void main() { outColor = vec4(fract(BlendTexels(baseTexture, texCoord).r * 255.0 + 0.001), 0.0, 0.0, 1.0); }
+        #endif
+    )");
+    auto depths = engine::Image::Filled({2, 1});
+    depths.At(0, 0) = engine::Pixel{100, 0, 0, 255};
+    depths.At(1, 0) = engine::Pixel{101, 0, 0, 255};
+    stage.Place(
+        engine::Primitive::Quad, {0, 0, 1},
+        std::make_shared<engine::Material>(engine::Material{
+            .Program = finestDigit, .BaseTexture = std::make_shared<engine::Texture>("Depths", std::move(depths))}));
+
+    // Half-way between the two texels lies 100.5, and a quarter of the way either side 100.25 or 100.75.
+    EXPECT_NEAR(stage.PixelAt({0, 0, 1}).r, 128, 12);
+    for (const float x : {-0.125f, 0.125f})
+        EXPECT_NEAR(std::abs(stage.PixelAt({x, 0, 1}).r - 128), 64, 12) << x;
+}
+
 TEST(WaterShader, HidesMoreOfTheBedTheDeeperItIsAndNothingOfTheBank) {
     for (const int quality : {engine::Quality::Low, engine::Quality::High}) {
         tests::Stage stage;
