@@ -40,6 +40,26 @@ struct Pond {
     std::shared_ptr<WaterProfile> Profile;
 };
 
+/// A shader for a mesh that hands one include's functions its place in the world and its texture coordinates.
+engine::Asset<engine::Shader> ShaderWith(engine::Engine& engine, std::string_view include,
+                                         std::string_view fragmentMain) {
+    auto& assets = engine.Service<engine::Assets>();
+    return std::make_shared<engine::Shader>("Probe", assets.Require<engine::Shader>("Shaders/Include/Mesh")->Source +
+                                                         assets.Require<engine::Shader>(include)->Source + R"(
+            VARYING vec2 place;
+            VARYING vec2 texCoord;
+            #ifdef VERTEX
+            void main() {
+                vec3 position, normal;
+                PlaceVertex(position, normal);
+                gl_Position = viewProjection * vec4(position, 1.0);
+                place = position.xz + cameraPosition.xz;
+                texCoord = vertexTexCoord;
+            }
+            #else
+            )" + std::string(fragmentMain) + "\n#endif\n");
+}
+
 TEST(WaterProfile, IsBroughtWithinSoundLimits) {
     const auto definition =
         WaterProfile{.ChunkSize = 10, .VisibleRadius = 0, .MeshResolution = 64, .MovementCheckInterval = 0}
@@ -121,21 +141,10 @@ TEST(Water, ARiverBetweenTwoRowsOfVerticesIsShown) {
 TEST(WaterShader, HasTheSameWavesAsTheSurfaceMath) {
     tests::Stage stage;
     Pond pond(stage);
-    const auto waves = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Waves");
-    const auto mesh = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Mesh");
-    const auto heightAsGrey = std::make_shared<engine::Shader>("HeightAsGrey", mesh->Source + waves->Source + R"(
-        VARYING vec2 phases;
-        #ifdef VERTEX
-        void main() {
-            vec3 position, normal;
-            PlaceVertex(position, normal);
-            gl_Position = viewProjection * vec4(position, 1.0);
-            phases = WavePhases(position.xz + cameraPosition.xz, time);
-        }
-        #else
-        void main() { outColor = vec4(vec3(0.5 + WaveHeight(phases)), 1.0); }
-        #endif
-    )");
+    const auto heightAsGrey =
+        ShaderWith(stage, "Shaders/Include/Waves",
+                   "void main() { outColor = vec4(vec3(0.5 + WaveHeight(WavePhases(place, time))), "
+                   "1.0); }");
     pond.Swimmer.SetPosition({4000, 0, 7000});
     pond.Fill({}, std::make_shared<engine::Material>(engine::Material{.Program = heightAsGrey}));
 
@@ -151,21 +160,9 @@ TEST(WaterShader, HasTheSameWavesAsTheSurfaceMath) {
 /// The waterline turns a step of 1/255 in a depth map into a visible stair along the shore.
 TEST(WaterShader, ReadsTheDepthMapBetweenItsTexelsWithoutSteps) {
     tests::Stage stage;
-    const auto mesh = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Mesh");
-    const auto texels = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Texels");
-    const auto finestDigit = std::make_shared<engine::Shader>("FinestDigit", mesh->Source + texels->Source + R"(
-        VARYING vec2 texCoord;
-        #ifdef VERTEX
-        void main() {
-            vec3 position, normal;
-            PlaceVertex(position, normal);
-            gl_Position = viewProjection * vec4(position, 1.0);
-            texCoord = vertexTexCoord;
-        }
-        #else
-        void main() { outColor = vec4(fract(BlendTexels(baseTexture, texCoord).r * 255.0 + 0.001), 0.0, 0.0, 1.0); }
-        #endif
-    )");
+    const auto finestDigit = ShaderWith(
+        stage, "Shaders/Include/Texels",
+        "void main() { outColor = vec4(fract(BlendTexels(baseTexture, texCoord).r * 255.0 + 0.001), 0.0, 0.0, 1.0); }");
     auto depths = engine::Image::Filled({2, 1});
     depths.At(0, 0) = engine::Pixel{100, 0, 0, 255};
     depths.At(1, 0) = engine::Pixel{101, 0, 0, 255};
