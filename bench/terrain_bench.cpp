@@ -115,22 +115,24 @@ void SaveScreenshots(SampleWorld& world) {
         std::string_view Name;
         Vec2 FromSpawn;
         Vec3 Angles;
+        float Height;
     } views[] = {
-        {"spawn", {0, -5}, {3, 0, 0}},
-        {"hill", {345, 98}, {6, -85, 0}},
-        {"shore", {45, 55}, {4, -55, 0}},
-        {"road", {25, -2}, {5, 70, 0}},
+        {"spawn", {0, -5}, {3, 0, 0}, 2.4f},
+        {"hill", {345, 98}, {6, -85, 0}, 2.4f},
+        {"shore", {45, 55}, {4, -55, 0}, 2.4f},
+        {"waterline", {45, 55}, {70, -55, 0}, 12},  // Where the foam and the wet sand meet, from above.
+        {"road", {25, -2}, {5, 70, 0}, 2.4f},
     };
     tests::EnableGraphics(world.Client);
     auto& camera = world.Traveller.AddChild<Camera>("Camera");
-    for (const auto& [name, place, angles] : views) {
+    for (const auto& [name, place, angles, height] : views) {
         camera.SetEnabled(false);
         world.MoveTo(place);
         world.Client.StepFor(1);
         world.FinishStreaming();
         for (int frame = 0; frame < FramesForObjects; ++frame)
             world.RunFrame();
-        camera.Object().SetPose(world.Traveller.Position() + Up * 2.4f, EulerRotation(angles));
+        camera.Object().SetPose(world.Traveller.Position() + Up * height, EulerRotation(angles));
         camera.SetEnabled(true);
         for (const int level : {Quality::Low, Quality::High}) {
             auto& quality = world.Client.Service<Quality>();

@@ -1,6 +1,7 @@
 // A chunk's grid is far coarser than the waves, so the mesh stays at the still level and the waves are worked out for
 // each pixel: they tilt the surface and move the waterline. The base texture is the chunk's WaterDepthMap.
 #include "Shaders/Include/Mesh"
+#include "Shaders/Include/Texels"
 #include "Shaders/Include/Waves"
 
 uniform float _Smoothness;
@@ -37,7 +38,8 @@ const float OpenWaterDepth = 6.0;
 // Of still water, in metres: exact near the waterline and negative on the bank, and roughly farther out.
 vec2 Depths() {
 #ifdef TEXTURED
-    vec2 stored = texture(baseTexture, texCoord).rg;
+    // The waterline magnifies the first of them many times, so it is read in full precision.
+    vec2 stored = BlendTexels(baseTexture, texCoord).rg;
     return vec2(stored.r * 2.0 - 1.0, stored.g) * depthMapScale.xy;
 #else
     return vec2(OpenWaterDepth);

@@ -40,6 +40,26 @@ struct Pond {
     std::shared_ptr<WaterProfile> Profile;
 };
 
+/// A shader for a mesh that hands one include's functions its place in the world and its texture coordinates.
+engine::Asset<engine::Shader> ShaderWith(engine::Engine& engine, std::string_view include,
+                                         std::string_view fragmentMain) {
+    auto& assets = engine.Service<engine::Assets>();
+    return std::make_shared<engine::Shader>("Probe", assets.Require<engine::Shader>("Shaders/Include/Mesh")->Source +
+                                                         assets.Require<engine::Shader>(include)->Source + R"(
+            VARYING vec2 place;
+            VARYING vec2 texCoord;
+            #ifdef VERTEX
+            void main() {
+                vec3 position, normal;
+                PlaceVertex(position, normal);
+                gl_Position = viewProjection * vec4(position, 1.0);
+                place = position.xz + cameraPosition.xz;
+                texCoord = vertexTexCoord;
+            }
+            #else
+            )" + std::string(fragmentMain) + "\n#endif\n");
+}
+
 TEST(WaterProfile, IsBroughtWithinSoundLimits) {
     const auto definition =
         WaterProfile{.ChunkSize = 10, .VisibleRadius = 0, .MeshResolution = 64, .MovementCheckInterval = 0}
@@ -121,21 +141,10 @@ TEST(Water, ARiverBetweenTwoRowsOfVerticesIsShown) {
 TEST(WaterShader, HasTheSameWavesAsTheSurfaceMath) {
     tests::Stage stage;
     Pond pond(stage);
-    const auto waves = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Waves");
-    const auto mesh = stage.Service<engine::Assets>().Require<engine::Shader>("Shaders/Include/Mesh");
-    const auto heightAsGrey = std::make_shared<engine::Shader>("HeightAsGrey", mesh->Source + waves->Source + R"(
-        VARYING vec2 phases;
-        #ifdef VERTEX
-        void main() {
-            vec3 position, normal;
-            PlaceVertex(position, normal);
-            gl_Position = viewProjection * vec4(position, 1.0);
-            phases = WavePhases(position.xz + cameraPosition.xz, time);
-        }
-        #else
-        void main() { outColor = vec4(vec3(0.5 + WaveHeight(phases)), 1.0); }
-        #endif
-    )");
+    const auto heightAsGrey =
+        ShaderWith(stage, "Shaders/Include/Waves",
+                   "void main() { outColor = vec4(vec3(0.5 + WaveHeight(WavePhases(place, time))), "
+                   "1.0); }");
     pond.Swimmer.SetPosition({4000, 0, 7000});
     pond.Fill({}, std::make_shared<engine::Material>(engine::Material{.Program = heightAsGrey}));
 
@@ -146,6 +155,26 @@ TEST(WaterShader, HasTheSameWavesAsTheSurfaceMath) {
         const float drawn = engine::ToColor(stage.PixelAt(point)).r - 0.5f;
         EXPECT_NEAR(drawn, pond.Water.SampleSurfaceHeight(point), 0.006f);
     }
+}
+
+/// The waterline turns a step of 1/255 in a depth map into a visible stair along the shore.
+TEST(WaterShader, ReadsTheDepthMapBetweenItsTexelsWithoutSteps) {
+    tests::Stage stage;
+    const auto finestDigit = ShaderWith(
+        stage, "Shaders/Include/Texels",
+        "void main() { outColor = vec4(fract(BlendTexels(baseTexture, texCoord).r * 255.0 + 0.001), 0.0, 0.0, 1.0); }");
+    auto depths = engine::Image::Filled({2, 1});
+    depths.At(0, 0) = engine::Pixel{100, 0, 0, 255};
+    depths.At(1, 0) = engine::Pixel{101, 0, 0, 255};
+    stage.Place(
+        engine::Primitive::Quad, {0, 0, 1},
+        std::make_shared<engine::Material>(engine::Material{
+            .Program = finestDigit, .BaseTexture = std::make_shared<engine::Texture>("Depths", std::move(depths))}));
+
+    // Half-way between the two texels lies 100.5, and a quarter of the way either side 100.25 or 100.75.
+    EXPECT_NEAR(stage.PixelAt({0, 0, 1}).r, 128, 12);
+    for (const float x : {-0.125f, 0.125f})
+        EXPECT_NEAR(std::abs(stage.PixelAt({x, 0, 1}).r - 128), 64, 12) << x;
 }
 
 TEST(WaterShader, HidesMoreOfTheBedTheDeeperItIsAndNothingOfTheBank) {
