@@ -165,6 +165,23 @@ TEST_F(Placing, WhatThePlayerTypesIntoTheConsoleNeitherTurnsNorBuilds) {
     EXPECT_EQ(Controller().Yaw(), 345);
 }
 
+TEST_F(Placing, AClickOnAnOpenWindowIsTheWindowsAndTheKeysStillTurn) {
+    const auto inventory = router.Register(
+        *system, {.Id = ui::UiLayerIds::Inventory, .Options = ui::UiLayerOptions::Window, .SetVisible = [](bool) {}});
+    StartPlacing("Фонарь");
+    inventory.Open();
+    Click();
+    Click(engine::MouseButton::Right);
+    ui.Press(Key::E);
+    EXPECT_TRUE(Controller().IsActive());
+    EXPECT_EQ(Controller().Yaw(), 15);
+    EXPECT_THAT(Placed(), IsEmpty());
+
+    inventory.Close();
+    Click();
+    EXPECT_THAT(Placed(), SizeIs(1));
+}
+
 TEST_F(Placing, EscapeEndsTheModeAndOnlyTheNextOnePauses) {
     const auto pause = router.Register(*system, {.Id = ui::UiLayerIds::Pause, .SetVisible = [](bool) {}});
     StartPlacing("Фонарь");

@@ -107,8 +107,10 @@ void BuildPlacementController::OnUpdate() {
     if (!typing)
         ReadKeys();
     UpdateCandidate();
-    // In a slow frame, the click that chose the object is still to be seen as a press.
-    if (!std::exchange(justBegun, false) && !typing)
+    // In a slow frame, the click that chose the object is still to be seen as a press. A click on an open window is
+    // that window's.
+    if (!std::exchange(justBegun, false) && !typing &&
+        !ui::UiScreenRouter::Instance(GetEngine()).IsGameplayInputBlocked())
         ReadMouse();
 }
 

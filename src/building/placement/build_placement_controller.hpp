@@ -31,7 +31,7 @@ enum class BuildPlacementMode { None, Single, Line, Remove };
 
 /// Lets the player aim an object with the centre of the screen, checks the spot in every frame, and asks the gateway
 /// to build there on a click. A mode lasts until Escape or a right click. Its keys and clicks rest while the player
-/// types.
+/// types, and its clicks while a window is open.
 class BuildPlacementController final : public engine::Component {
 public:
     /// What one key press or click changes the scale by.
