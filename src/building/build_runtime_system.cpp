@@ -6,7 +6,6 @@
 #include "building/windows/admin_object_editor_window.hpp"
 #include "building/windows/build_placement_hud.hpp"
 #include "building/windows/player_build_window.hpp"
-#include "engine/canvas/events/focus.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/singleton.hpp"
 #include "player/input/desktop_input_context_state.hpp"
@@ -14,7 +13,6 @@
 #include "shell/configuration/client_runtime_settings.hpp"
 #include "shell/loading/game_loading_screen.hpp"
 #include "shell/presentation/game_scene.hpp"
-#include "ui/router/ui_screen_router.hpp"
 
 #include <utility>
 
@@ -65,17 +63,13 @@ void BuildRuntimeSystem::OnUpdate() {
         return;  // A damaged catalogue, which was reported once, ended the creation.
     if (!IsPlayerInWorld())
         StopBuilding();
-    else if (!controller->IsActive() && !IsPlayerTyping())
+    else if (!controller->IsActive() && !IsPlayerTyping(GetEngine()))
         ReadHotkeys();
 }
 
 bool BuildRuntimeSystem::IsPlayerInWorld() const {
     return Service<player::DesktopInputContextState>().IsInWorld() &&
            !engine::FindSingleton<shell::GameLoadingScreen>(GetEngine());
-}
-
-bool BuildRuntimeSystem::IsPlayerTyping() const {
-    return Service<engine::Focus>().IsTyping() || ui::UiScreenRouter::Instance(GetEngine()).IsConsoleOpen();
 }
 
 void BuildRuntimeSystem::ReadHotkeys() {

@@ -40,7 +40,6 @@ private:
     void OnUpdate() override;
 
     bool IsPlayerInWorld() const;
-    bool IsPlayerTyping() const;
     void ReadHotkeys();
     void StopBuilding();
 

@@ -1,6 +1,7 @@
 #include "app/whole_client.hpp"
 #include "building/placement/local_placed_object.hpp"
 #include "screens/pause/pause_menu_controller.hpp"
+#include "ui/router/ui_screen_router.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,27 @@ TEST_F(BuildingInTheWorld, ALostConnectionClosesTheCatalogueAndLeavesTheCursorFr
     client.Engine.StepFrames(2);
     EXPECT_FALSE(client.Ui.IsShown("PlayerBuild"));
     EXPECT_FALSE(client.IsCursorLocked());
+}
+
+TEST(BuildingHotkeys, RestOutsideTheWorldAndOpenTheAdministratorsWindowInIt) {
+    tests::Servers servers;
+    auto settings = servers.ClientSettings();
+    settings.AdministratorToolsEnabled = true;
+    tests::WholeClient client{settings};
+    const auto& router = ui::UiScreenRouter::Instance(client.Engine);
+    const auto pressBoth = [&] {
+        client.Ui.Press(Key::B);
+        client.Ui.Press(Key::F8);
+        return router.IsOpen(ui::UiLayerIds::PlayerBuilding) || router.IsOpen(ui::UiLayerIds::AdminWorldObjects);
+    };
+
+    client.Start();
+    EXPECT_FALSE(pressBoth());
+    client.CreateAccount("bea");
+    EXPECT_FALSE(pressBoth());
+    client.EnterWorld();
+    client.Ui.Press(Key::F8);
+    EXPECT_TRUE(client.Ui.IsShown("AdminObjects"));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "base/enum_names.hpp"
 #include "base/files.hpp"
+#include "building/build_runtime_system.hpp"
 #include "building/catalog/build_object_catalog.hpp"
 #include "engine/assets/object_template.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderer.hpp"
+#include "support/log_capture.hpp"
 #include "support/test_engine.hpp"
+#include "ui/router/ui_screen_router.hpp"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +35,18 @@ TEST(BuildObjectCatalog, FallsBackToCubesOnlyWhenThereIsNoCatalogue) {
     base::WriteAtomically(assets.Path() / "Quarne/Building/BuildObjectCatalog.catalog.json", R"({"objects": []})");
     tests::TestEngine withEmpty({.AssetFolder = assets.Path()});
     EXPECT_TRUE(BuildObjectCatalog::LoadOrCreateRuntime(withEmpty)->Objects.empty());
+}
+
+TEST(BuildObjectCatalog, ADamagedCatalogueIsReportedOnceAndLeavesTheGameRunningWithoutBuilding) {
+    const tests::TemporaryFolder assets;
+    base::WriteAtomically(assets.Path() / "Quarne/Building/BuildObjectCatalog.catalog.json", R"({"objects": [)");
+    tests::TestEngine game({.AssetFolder = assets.Path()});
+    const tests::LogCapture log;
+    auto* system = BuildRuntimeSystem::EnsureCreated(game, nullptr);
+    ASSERT_TRUE(system);
+    game.StepFrames(2);
+    EXPECT_EQ(log.Count("BuildObjectCatalog.catalog.json' is damaged"), 1);
+    EXPECT_FALSE(ui::UiScreenRouter::Instance(game).IsRegistered(ui::UiLayerIds::PlayerBuilding));
 }
 
 TEST(BuildObjectCatalog, EveryCategoryHasSolidModelsOfTheSizeThatTheirGhostsShow) {

@@ -145,6 +145,43 @@ TEST_F(Placing, AQuickClickOnAnEntryDoesNotAlsoBuild) {
     EXPECT_THAT(Placed(), IsEmpty());
 }
 
+TEST_F(Placing, WhatThePlayerTypesIntoTheConsoleNeitherTurnsNorBuilds) {
+    const auto console = router.Register(
+        *system, {.Id = ui::UiLayerIds::Console, .Options = ui::UiLayerOptions::Window, .SetVisible = [](bool) {}});
+    StartPlacing("Деревянная стена");
+    console.Open();
+    for (const auto key : {Key::Q, Key::R, Key::G})
+        ui.Press(key);
+    Click();
+    EXPECT_EQ(Controller().Yaw(), 0);
+    EXPECT_EQ(Controller().Scale(), 1);
+    EXPECT_TRUE(Controller().GridSnap());
+    EXPECT_THAT(Placed(), IsEmpty());
+
+    ui.Press(Key::Escape);
+    EXPECT_FALSE(console.IsOpen());
+    EXPECT_TRUE(Controller().IsActive());
+    ui.Press(Key::Q);
+    EXPECT_EQ(Controller().Yaw(), 345);
+}
+
+TEST_F(Placing, AClickOnAnOpenWindowIsTheWindowsAndTheKeysStillTurn) {
+    const auto inventory = router.Register(
+        *system, {.Id = ui::UiLayerIds::Inventory, .Options = ui::UiLayerOptions::Window, .SetVisible = [](bool) {}});
+    StartPlacing("Фонарь");
+    inventory.Open();
+    Click();
+    Click(engine::MouseButton::Right);
+    ui.Press(Key::E);
+    EXPECT_TRUE(Controller().IsActive());
+    EXPECT_EQ(Controller().Yaw(), 15);
+    EXPECT_THAT(Placed(), IsEmpty());
+
+    inventory.Close();
+    Click();
+    EXPECT_THAT(Placed(), SizeIs(1));
+}
+
 TEST_F(Placing, EscapeEndsTheModeAndOnlyTheNextOnePauses) {
     const auto pause = router.Register(*system, {.Id = ui::UiLayerIds::Pause, .SetVisible = [](bool) {}});
     StartPlacing("Фонарь");

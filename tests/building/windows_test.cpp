@@ -1,5 +1,8 @@
 #include "building/building_site.hpp"
 #include "engine/physics/solid_primitive.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/primitives.hpp"
+#include "engine/render/renderer.hpp"
 #include "support/screenshots.hpp"
 
 namespace quarne::building {
@@ -190,6 +193,16 @@ TEST_P(BuildScreens, NoTextIsCutAndTheGhostShowsItsColour) {
     AimAt(20, 42);
     const auto refused = LookAtCenter("refused");
     EXPECT_GT(refused.r, refused.g + 40);
+
+    // A sheet of water behind the ghost, whose middle lies nearer than the ghost.
+    auto& water = game.Create("Water");
+    water.Add<engine::MeshRenderer>(engine::PrimitiveMesh(game, engine::Primitive::Cube),
+                                    engine::MakeMaterial(game, engine::UnlitShader, {0.5f, 0.5f, 0.5f, 0.8f}));
+    water.SetPosition({20, 0.05f, 14.5f});
+    water.SetLocalScale({200, 0.01f, 200});
+    AimAt(20, 20);
+    const auto overWater = LookAtCenter("over-water");
+    EXPECT_GT(overWater.g, overWater.r + 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BuildScreens, testing::Values(engine::Int2(1280, 720), engine::Int2(1920, 1080)));

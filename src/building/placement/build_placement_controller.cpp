@@ -5,6 +5,7 @@
 #include "building/placement/build_previews.hpp"
 #include "building/placement/local_placed_object.hpp"
 #include "building/placement/placement_geometry.hpp"
+#include "engine/canvas/events/focus.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/terrain_collider.hpp"
@@ -37,6 +38,10 @@ BuildValidationResult CheckRemoval(const engine::RaycastHit& hit) {
 }
 
 }  // namespace
+
+bool IsPlayerTyping(engine::Engine& engine) {
+    return engine.Service<engine::Focus>().IsTyping() || ui::UiScreenRouter::Instance(engine).IsConsoleOpen();
+}
 
 void BuildPlacementController::OnCreate() {
     previews = Object().Add<BuildPreviews>();
@@ -98,17 +103,21 @@ void BuildPlacementController::OnUpdate() {
     if (!viewCamera)
         return;
 
-    ReadKeys();
+    const bool typing = IsPlayerTyping(GetEngine());
+    if (!typing)
+        ReadKeys();
     UpdateCandidate();
-    // In a slow frame, the click that chose the object is still to be seen as a press.
-    if (!std::exchange(justBegun, false))
+    // In a slow frame, the click that chose the object is still to be seen as a press. A click on an open window is
+    // that window's.
+    if (!std::exchange(justBegun, false) && !typing &&
+        !ui::UiScreenRouter::Instance(GetEngine()).IsGameplayInputBlocked())
         ReadMouse();
 }
 
 // This runs before the router, which would answer the same press with the pause menu.
 void BuildPlacementController::ReadEscape() {
     auto& input = Service<engine::Input>();
-    if (!IsActive() || !input.WasPressed(Key::Escape))
+    if (!IsActive() || !input.WasPressed(Key::Escape) || IsPlayerTyping(GetEngine()))
         return;
     Cancel();
     if (!ui::UiScreenRouter::Instance(GetEngine()).HasOpenLayers())

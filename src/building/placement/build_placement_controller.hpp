@@ -23,11 +23,15 @@ namespace quarne::building {
 
 class BuildPreviews;
 
+/// Whether keys go into a text field or the console now, and so are no commands of building.
+bool IsPlayerTyping(engine::Engine& engine);
+
 /// `Line` and `Remove` are for administrators.
 enum class BuildPlacementMode { None, Single, Line, Remove };
 
 /// Lets the player aim an object with the centre of the screen, checks the spot in every frame, and asks the gateway
-/// to build there on a click. A mode lasts until Escape or a right click.
+/// to build there on a click. A mode lasts until Escape or a right click. Its keys and clicks rest while the player
+/// types, and its clicks while a window is open.
 class BuildPlacementController final : public engine::Component {
 public:
     /// What one key press or click changes the scale by.

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view PreviewShader = "Shaders/Preview";
 constexpr engine::Color ValidColor{0.18f, 0.9f, 0.45f, 0.45f};
 constexpr engine::Color InvalidColor{1, 0.2f, 0.18f, 0.5f};
+/// After the translucent scenery: the middle of a sheet of water can be nearer than the ghost that stands before it.
+constexpr int PreviewSortingOrder = 20;
 
 void MoveToPreviewLayer(engine::SceneObject& object) {
     object.SetLayer(PreviewLayer);
@@ -78,6 +80,8 @@ BuildPreviews::Preview BuildPreviews::Create(const BuildObjectDefinition& defini
         collider->SetEnabled(false);
 
     const auto renderers = root.GetAllInChildren<engine::Renderer>(engine::Search::All);
+    for (auto* renderer : renderers)
+        renderer->SortingOrder = PreviewSortingOrder;
     Preview preview{root, {renderers.begin(), renderers.end()}};
     Paint(preview);
     return preview;
