@@ -1,3 +1,4 @@
+#include "engine/input/player_input.hpp"
 #include "support/user_input.hpp"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,35 @@ TEST_F(InputTest, ARestingStickDoesNotDriftAndACornerIsNoFaster) {
 
     EXPECT_EQ(Devices.Stick(GamepadStick::Left), Vec2(0));
     EXPECT_FLOAT_EQ(glm::length(Devices.Stick(GamepadStick::Right)), 1);
+}
+
+TEST_F(InputTest, TheControlSchemeFollowsOnlyADeviceThatWasUsedOnPurpose) {
+    auto actions = std::make_shared<InputActionSet>();
+    actions->ControlSchemes = {{"KeyboardMouse", {InputDevice::Keyboard, InputDevice::Mouse}},
+                               {"Gamepad", {InputDevice::Gamepad}}};
+    auto& player = Game.Create().Add<PlayerInput>(actions);
+    EXPECT_EQ(player.CurrentControlScheme(), "KeyboardMouse");
+
+    const struct {
+        InputEvent Event;
+        const char* Scheme;
+    } steps[] = {
+        {GamepadButtonEvent{GamepadButton::South}, "Gamepad"},
+        {KeyEvent{.Code = Key::W, .Down = false}, "Gamepad"},
+        {KeyEvent{.Code = Key::W, .Repeat = true}, "Gamepad"},
+        {MouseMoveEvent{.Position = {5, 5}}, "Gamepad"},
+        {MouseButtonEvent{.Down = false}, "Gamepad"},
+        {KeyEvent{Key::W}, "KeyboardMouse"},
+        {GamepadStickEvent{GamepadStick::Left, {0.08f, -0.05f}}, "KeyboardMouse"},
+        {GamepadStickEvent{GamepadStick::Left, {0, 1}}, "Gamepad"},
+        {MouseMoveEvent{.Delta = {3, 0}}, "KeyboardMouse"},
+        {GamepadButtonEvent{GamepadButton::South, false}, "KeyboardMouse"},
+        {MouseButtonEvent{.Button = MouseButton::Right}, "KeyboardMouse"},
+    };
+    for (const auto& [event, scheme] : steps) {
+        Send(Game, {event});
+        EXPECT_EQ(player.CurrentControlScheme(), scheme) << event.index();
+    }
 }
 
 }  // namespace

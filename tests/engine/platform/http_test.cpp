@@ -11,6 +11,10 @@
 namespace quarne::engine {
 namespace {
 
+bool IsReady(const std::shared_future<void>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 /// A loopback HTTPS server with a certificate made for the occasion.
 struct HttpTest : testing::Test {
     void SetUp() override {
@@ -26,6 +30,15 @@ struct HttpTest : testing::Test {
         server->Get("/moved", [](auto&, auto& response) { response.set_redirect("/file"); });
         server->Get("/local", [](auto&, auto& response) { response.set_redirect("file:///etc/hostname"); });
         server->Get("/stuck", [this](auto&, auto&) { finished.wait(); });
+        server->Get("/halves", [this](auto&, auto& response) {
+            response.set_content_provider(HalfBytes * 2, "application/octet-stream",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset == HalfBytes)
+                                                  secondHalf.wait();
+                                              sink.write(std::string(HalfBytes, 'x').data(), HalfBytes);
+                                              return true;
+                                          });
+        });
         address = base::Format("https://127.0.0.1:{0}", server->bind_to_any_port("127.0.0.1"));
         listener = std::jthread([this] { server->listen_after_bind(); });
         ASSERT_TRUE(tests::Eventually([&] { return server->is_running(); }));
@@ -33,6 +46,8 @@ struct HttpTest : testing::Test {
 
     void TearDown() override {
         finishing.set_value();
+        if (!IsReady(secondHalf))
+            sendingSecondHalf.set_value();
         if (server)
             server->stop();
     }
@@ -47,6 +62,9 @@ struct HttpTest : testing::Test {
     const base::Path certificate = engine.Data / "certificate.pem";
     std::promise<void> finishing;
     std::shared_future<void> finished = finishing.get_future();
+    static constexpr std::size_t HalfBytes = 64 * 1024;
+    std::promise<void> sendingSecondHalf;
+    std::shared_future<void> secondHalf = sendingSecondHalf.get_future();
     std::optional<httplib::SSLServer> server;
     std::string address;
     std::jthread listener;
@@ -58,6 +76,20 @@ TEST_F(HttpTest, FetchesIntoMemoryOrAFile) {
     EXPECT_EQ(base::AsText(Fetch(address + "/moved", {.CertificateFile = certificate}).Body), "content");
     EXPECT_TRUE(Fetch(address + "/file", {.File = engine.Data / "copy", .CertificateFile = certificate}).Succeeded());
     EXPECT_EQ(base::ReadText(engine.Data / "copy"), "content");
+}
+
+TEST_F(HttpTest, ReportsProgressByTheAnnouncedLength) {
+    HttpClient client(engine);
+    auto request = client.Get(address + "/halves", {.File = engine.Data / "halves", .CertificateFile = certificate});
+    ASSERT_TRUE(tests::Eventually([&] { return request.Progress() >= 0.5f; }));
+    EXPECT_FLOAT_EQ(request.Progress(), 0.5f);
+    EXPECT_FALSE(request.IsDone());
+
+    sendingSecondHalf.set_value();
+    engine.Tasks().WaitUntilIdle();
+    EXPECT_EQ(request.Progress(), 1);
+    EXPECT_TRUE(request.Take().Succeeded());
+    EXPECT_EQ(std::filesystem::file_size(engine.Data / "halves"), 2 * HalfBytes);
 }
 
 TEST_F(HttpTest, TellsFailuresApart) {

@@ -89,7 +89,16 @@ TEST_F(SceneTest, LoadingKeepsOnlyPersistentObjects) {
     auto& kept = EnsureSingleton<Probe>(engine, "Kept", diary, "");
     const auto before = scene.Current();
     SceneInfo announced;
-    const auto subscription = scene.Loaded.Subscribe([&](const SceneInfo& loaded) { announced = loaded; });
+    std::vector<std::string> notices;
+    const auto subscription = scene.Loaded.Subscribe([&](const SceneInfo& loaded) {
+        announced = loaded;
+        notices.push_back("loaded");
+    });
+    const auto leaving = scene.Unloaded.Subscribe([&](const SceneInfo& unloaded) {
+        EXPECT_EQ(unloaded, before);
+        EXPECT_FALSE(passing) << "Its objects are gone before a scene is said to be unloaded.";
+        notices.push_back("unloaded");
+    });
 
     scene.Load("GameScene");
     EXPECT_TRUE(passing);
@@ -99,6 +108,7 @@ TEST_F(SceneTest, LoadingKeepsOnlyPersistentObjects) {
     EXPECT_EQ(&EnsureSingleton<Probe>(engine, "Kept", diary, ""), &kept);
     EXPECT_EQ(announced, scene.Current());
     EXPECT_NE(announced.Id, before.Id);
+    EXPECT_THAT(notices, testing::ElementsAre("unloaded", "loaded"));
 }
 
 TEST_F(SceneTest, AChildFollowsItsParentsPose) {
