@@ -1,6 +1,7 @@
 #include "app/whole_client.hpp"
 
 #include "content/updates/content_update_runtime_state.hpp"
+#include "engine/canvas/widgets/widget.hpp"
 #include "ui/router/ui_screen_router.hpp"
 #include "world/geo_terrain_loader.hpp"
 
@@ -93,6 +94,32 @@ TEST_F(ScreenFlowTest, ALostConnectionIsExplainedAndTheSameSceneIsEnteredAgain) 
     ExpectSignInToReachTheWorld();
     EXPECT_EQ(body, &client.Player());
     EXPECT_EQ(client.Engine.GetScene().FindAll<world::GeoTerrainLoader>().size(), 1u);
+}
+
+TEST_F(ScreenFlowTest, AServerThatDiesIsExplainedInTheWorldAndAtSignInAndItsReturnIsUsable) {
+    StartInWorld();
+    const sandbox::Options restart{.AuthPort = servers.Game->AuthPort(),
+                                   .ZonePort = servers.Game->ZonePort(),
+                                   .PasswordIterations = 1,
+                                   .Land = std::make_shared<sandbox::MapGround>(tests::SampleMapFolder())};
+    servers.Game.reset();
+    client.AwaitText("auth.connection_lost");
+    EXPECT_EQ(client.CurrentState(), State::Login);
+    EXPECT_FALSE(client.IsCursorLocked());
+    client.Ui.ClickOverlay("Ok");
+    client.Engine.StepFrames(2);
+
+    client.SubmitSignIn("ann");
+    client.Await([&] { return client.Ui.Get<engine::Widget>("LoginButton").IsInteractable(); });
+    EXPECT_EQ(client.CurrentState(), State::Login);
+    EXPECT_THAT(client.Ui.TextOf("Status"),
+                testing::AllOf(testing::Not(IsEmpty()), testing::Ne(client.Text("auth.connecting"))));
+
+    // Without a data folder the server comes back without the account.
+    servers.Game.emplace(restart);
+    client.CreateAccount("ann");
+    client.EnterWorld();
+    client.WalkForward(1);
 }
 
 TEST_F(ScreenFlowTest, RefusalsAreExplainedAndLeaveTheScreenUsable) {
