@@ -102,10 +102,13 @@ TEST_F(ScreenFlowTest, AServerThatDiesIsExplainedInTheWorldAndAtSignInAndItsRetu
                                    .ZonePort = servers.Game->ZonePort(),
                                    .PasswordIterations = 1,
                                    .Land = std::make_shared<sandbox::MapGround>(tests::SampleMapFolder())};
+    client.Engine.StepFor(1);
+    ASSERT_TRUE(client.Ui.Shows("Направление")) << base::Join(client.Ui.ShownTexts(), "|");
     servers.Game.reset();
     client.AwaitText("auth.connection_lost");
     EXPECT_EQ(client.CurrentState(), State::Login);
     EXPECT_FALSE(client.IsCursorLocked());
+    EXPECT_FALSE(client.Ui.Shows("Направление")) << "The place of a body that is no longer played.";
     client.Ui.ClickOverlay("Ok");
     client.Engine.StepFrames(2);
 
