@@ -127,6 +127,7 @@ TEST_F(ScreenFlowTest, AServerThatDiesIsExplainedInTheWorldAndAtSignInAndItsRetu
 
 TEST_F(ScreenFlowTest, RefusalsAreExplainedAndLeaveTheScreenUsable) {
     client.Start();
+    EXPECT_TRUE(client.Ui.IsShown("ConsoleButton"));
     client.CreateAccount("ann");
     client.Ui.Click("CancelButton");
 
@@ -179,6 +180,7 @@ TEST(ScreenFlow, ThePhoneGetsItsTouchControlsInTheWorld) {
     tests::Servers servers;
     tests::WholeClient client(servers.ClientSettings(), {.Device = engine::DeviceKind::Phone});
     client.Start();
+    EXPECT_FALSE(client.Ui.IsShown("ConsoleButton")) << "The phone has no console.";
     client.CreateAccount("ann");
     EXPECT_FALSE(client.Ui.IsShown("MobileGameplayControls"));
     client.EnterWorld();
