@@ -2,6 +2,7 @@
 
 #include "app/client_runtime_composition.hpp"
 #include "content/updates/content_update_runtime_state.hpp"
+#include "engine/canvas/widgets/widget.hpp"
 #include "session/client_session.hpp"
 #include "session/zelto_client_runtime.hpp"
 #include "ui/router/ui_screen_router.hpp"
@@ -121,8 +122,38 @@ TEST(ScreenFlow, ACharacterThatBecomesActiveAfterItsSelectionTimedOutIsReleased)
     client.EnterWorld();
 }
 
+TEST_F(ScreenFlowTest, AServerThatDiesIsExplainedInTheWorldAndAtSignInAndItsReturnIsUsable) {
+    StartInWorld();
+    const sandbox::Options restart{.AuthPort = servers.Game->AuthPort(),
+                                   .ZonePort = servers.Game->ZonePort(),
+                                   .PasswordIterations = 1,
+                                   .Land = std::make_shared<sandbox::MapGround>(tests::SampleMapFolder())};
+    client.Engine.StepFor(1);
+    ASSERT_TRUE(client.Ui.Shows("Направление")) << base::Join(client.Ui.ShownTexts(), "|");
+    servers.Game.reset();
+    client.AwaitText("auth.connection_lost");
+    EXPECT_EQ(client.CurrentState(), State::Login);
+    EXPECT_FALSE(client.IsCursorLocked());
+    EXPECT_FALSE(client.Ui.Shows("Направление")) << "The place of a body that is no longer played.";
+    client.Ui.ClickOverlay("Ok");
+    client.Engine.StepFrames(2);
+
+    client.SubmitSignIn("ann");
+    client.Await([&] { return client.Ui.Get<engine::Widget>("LoginButton").IsInteractable(); });
+    EXPECT_EQ(client.CurrentState(), State::Login);
+    EXPECT_THAT(client.Ui.TextOf("Status"),
+                testing::AllOf(testing::Not(IsEmpty()), testing::Ne(client.Text("auth.connecting"))));
+
+    // Without a data folder the server comes back without the account.
+    servers.Game.emplace(restart);
+    client.CreateAccount("ann");
+    client.EnterWorld();
+    client.WalkForward(1);
+}
+
 TEST_F(ScreenFlowTest, RefusalsAreExplainedAndLeaveTheScreenUsable) {
     client.Start();
+    EXPECT_TRUE(client.Ui.IsShown("ConsoleButton"));
     client.CreateAccount("ann");
     client.Ui.Click("CancelButton");
 
@@ -175,6 +206,7 @@ TEST(ScreenFlow, ThePhoneGetsItsTouchControlsInTheWorld) {
     tests::Servers servers;
     tests::WholeClient client(servers.ClientSettings(), {.Device = engine::DeviceKind::Phone});
     client.Start();
+    EXPECT_FALSE(client.Ui.IsShown("ConsoleButton")) << "The phone has no console.";
     client.CreateAccount("ann");
     EXPECT_FALSE(client.Ui.IsShown("MobileGameplayControls"));
     client.EnterWorld();

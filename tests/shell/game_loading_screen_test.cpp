@@ -1,5 +1,6 @@
 #include "shell/loading/game_loading_screen.hpp"
 
+#include "screens/screen_checks.hpp"
 #include "shell/localization/game_localization.hpp"
 #include "support/fake_ports.hpp"
 #include "support/fake_world.hpp"
@@ -88,4 +89,25 @@ TEST_F(LoadingScreenTest, EscapeCancelsOnlyAfterAFailure) {
     EXPECT_EQ(cancels, 1);
 }
 
+TEST(LoadingLayout, AllTextFitsOnEveryScreenInEveryLanguage) {
+    for (const auto& setup : tests::ScreenSetups) {
+        tests::FakePorts session;
+        tests::FakeWorld world;
+        tests::TestEngine engine({.Device = setup.Device});
+        GameLoadingScreen::ConfigureDependencies(engine, {&session, &world, nullptr, [] {}});
+        setup.ApplyTo(engine);
+
+        GameLoadingScreen::ShowForAuthentication(engine, "");
+        session.StatusChanged().Raise("Network stage: auth_request; endpoint=127.0.0.1:7777; attempt 1/3");
+        setup.ExpectAllTextFits(engine, "signing-in");
+
+        session.EnterWorld();
+        GameLoadingScreen::ShowForAuthenticatedWorld(engine);
+        world.FailLoad("Map package 'sample' could not be mounted: the descriptor names revision 7, the server 9.");
+        setup.ExpectAllTextFits(engine, "world-load-failed");
+        GameLoadingScreen::HideForCharacterSelection(engine);
+    }
+}
+
 }  // namespace quarne::shell
+

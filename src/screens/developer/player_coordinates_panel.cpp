@@ -4,6 +4,7 @@
 #include "engine/canvas/overlay/overlay.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/singleton.hpp"
+#include "player/input/desktop_input_context_state.hpp"
 #include "player/movement/local_player_input_bridge.hpp"
 #include "screens/developer/runtime_developer_ui_controller.hpp"
 
@@ -77,7 +78,9 @@ engine::SceneObject* PlayerCoordinatesPanel::FindTarget() const {
 
 bool PlayerCoordinatesPanel::IsInTheWay() const {
     const auto* tools = engine::FindSingleton<RuntimeDeveloperUiController>(GetEngine());
-    return Time().Scale == 0 || (tools && tools->IsDiagnosticsVisible());
+    // A body left behind by a lost connection stands under the sign-in screen, which has no use for its place.
+    return Time().Scale == 0 || (tools && tools->IsDiagnosticsVisible()) ||
+           !Service<player::DesktopInputContextState>().IsInWorld();
 }
 
 }  // namespace quarne::screens

@@ -81,6 +81,9 @@ void LoginController::OnEnable() {
 
 void LoginController::OnFirstFrame() {
     RefreshServerDebug();
+    // A build without a console, such as the phone's, would otherwise offer a button that does nothing.
+    runtimeView->ConsoleButton.Object().SetActive(
+        ui::UiScreenRouter::Instance(GetEngine()).IsRegistered(ui::UiLayerIds::Console));
     if (Service<LoginOptions>().FocusLoginFieldOnStart)
         Focus(runtimeView->Typed().Login.empty() ? CredentialField::Login : CredentialField::Password);
 }

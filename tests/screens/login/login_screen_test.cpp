@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_rect.hpp"
 #include "engine/canvas/widgets/text_field.hpp"
 #include "engine/platform/credential_store.hpp"
 #include "engine/platform/preferences.hpp"
@@ -155,6 +156,22 @@ TEST_F(LoginScreen, WindowsKeepTheKeysToThemselvesAndCloseOnEscape) {
         EXPECT_FALSE(Ui.IsShown(window));
         EXPECT_EQ(FocusedName(Engine), "LoginInput");
     }
+}
+
+TEST_F(LoginScreen, OffersTheConsoleOnlyWhereThereIsOne) {
+    Show();
+    EXPECT_FALSE(Ui.IsShown("ConsoleButton"));
+    TakeDown();
+
+    auto& router = ui::UiScreenRouter::Instance(Engine);
+    bool consoleShown = false;
+    const auto console = router.Register(Engine.Create("Console").Add<engine::CanvasRect>(),
+                                         {.Id = ui::UiLayerIds::Console,
+                                          .Options = ui::UiLayerOptions::Window,
+                                          .SetVisible = [&](bool visible) { consoleShown = visible; }});
+    Show();
+    Ui.Click("ConsoleButton");
+    EXPECT_TRUE(consoleShown);
 }
 
 TEST_F(LoginScreen, ARegistrationWindowOpensAfreshWithItsPasswordsMasked) {
