@@ -181,6 +181,7 @@ TEST_F(Bridge, AProbeThatIsCutShortGivesTheMovementBack) {
         [&](bool cut) {
             Session->CurrentState = cut ? ports::ZeltoClientState::Created : ports::ZeltoClientState::CharacterActive;
         },
+        [&](bool cut) { Session->RequestError = cut ? "no active character" : ""; },
     };
     for (const auto& interrupt : interruptions) {
         ASSERT_TRUE(Road.StartAutomatedMovementTest());
@@ -191,6 +192,7 @@ TEST_F(Bridge, AProbeThatIsCutShortGivesTheMovementBack) {
         Game.StepFrames(4);
 
         EXPECT_FALSE(Road.MovementTestRunning());
+        EXPECT_THAT(base::ReadText(Road.LastMovementTestPath()), HasSubstr("] ABORTED "));
         EXPECT_EQ(Frame().Move, Vec2(0));
         EXPECT_EQ(Session->Moves.back().Forward, 0);
     }
