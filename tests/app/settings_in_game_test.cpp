@@ -80,9 +80,9 @@ struct Launch : tests::WholeClient {
         const auto nearItsEdge = Ui.PointOn(button, {0.05f, 0.5f});  // Where closing a dialog uncovers no other button.
         Ui.MoveMouse(nearItsEdge);
         Engine.StepFor(1);
-        const auto before = output.VoiceCount();
+        const auto before = output.StartedSoundCount();
         Ui.ClickAt(nearItsEdge);
-        return output.VoiceCount() - before;
+        return output.StartedSoundCount() - before;
     }
 };
 

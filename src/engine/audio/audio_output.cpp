@@ -54,10 +54,6 @@ std::vector<float> AudioOutput::RenderLoopback(double seconds) {
     return device->Render(base::RoundHalfToEven(seconds * LoopbackSampleRate));
 }
 
-std::size_t AudioOutput::VoiceCount() const {
-    return voices.size();
-}
-
 void AudioOutput::Start(const AudioSource& source, const Asset<AudioClip>& clip, Playback playback) {
     const bool oneShot = playback == Playback::OneShot;
     if (!oneShot)
@@ -65,6 +61,7 @@ void AudioOutput::Start(const AudioSource& source, const Asset<AudioClip>& clip,
     if (!clip || !source.IsActiveAndEnabled() || (oneShot && voices.size() >= MaxVoices))
         return;
     voices.push_back({.Source = &source, .Clip = clip, .Mode = playback});
+    ++startedSounds;
     Sound(voices.back());
 }
 

@@ -29,8 +29,9 @@ public:
     /// The next samples of the loopback device, in mono and from -1 to 1.
     std::vector<float> RenderLoopback(double seconds);
 
-    /// How many sounds are under way, with or without a device.
-    std::size_t VoiceCount() const;
+    /// How many sounds have begun since the output was made, with or without a device. Unlike the number of sounds
+    /// under way, it does not depend on how long they take to play.
+    std::size_t StartedSoundCount() const { return startedSounds; }
 
     /// The listener's volume, from 0 to 1, over all sources.
     float Volume = 1;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<SoundDevice> device;
     std::vector<Voice> voices;
     int listeners = 0;
+    std::size_t startedSounds = 0;
     base::Subscription frameEnd;
 };
 
