@@ -34,7 +34,7 @@ struct ServerDeath : testing::Test {
 
     tests::TemporaryFolder accounts;
     tests::Servers servers{{.DataFolder = accounts.Path()}};
-    tests::WholeClient client{servers.ClientSettings()};
+    quarne::tests::WholeClient client{servers.ClientSettings()};
 };
 
 }  // namespace
@@ -77,5 +77,79 @@ TEST_F(ServerDeath, InAnyStateLeavesTheWayToTheWorldOpenOnceTheServerIsBack) {
         client.LeaveThroughPauseMenu();
     }
 }
+
+namespace {
+
+/// A data folder as one visit to the world leaves it.
+const base::Path& PlayedFolder(tests::Servers& servers) {
+    static const tests::TemporaryFolder played;
+    static const bool once = [&] {
+        tests::WholeClient client{servers.ClientSettings()};
+        client.Start();
+        client.CreateAccount("ann");
+        client.EnterWorld();
+        client.LeaveThroughPauseMenu();
+        std::filesystem::copy(client.Engine.Data.Path(), played.Path(), std::filesystem::copy_options::recursive);
+        return true;
+    }();
+    (void)once;
+    return played.Path();
+}
+
+struct DamagedFile : testing::TestWithParam<const char*> {
+    static void SetUpTestSuite() { servers.emplace(); }
+    static void TearDownTestSuite() { servers.reset(); }
+
+    static std::optional<tests::Servers> servers;
+};
+std::optional<tests::Servers> DamagedFile::servers;
+
+}  // namespace
+
+/// Settings, preferences and bindings are the player's own: what the file held must still be in the data folder.
+/// Content is the server's, and the content check puts it right.
+TEST_P(DamagedFile, CostsNeitherTheWayToTheWorldNorWhatTheFileHeld) {
+    const std::string name = GetParam();
+    const auto original = base::ReadText(PlayedFolder(*servers) / name);
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"empty", ""},
+        {"truncated", original.substr(0, original.size() / 2)},
+        {"garbage", std::string("\x89\0\xff{{\"\x01garbage", 14)},
+        {"of the wrong shape", R"([1, "two", {"three": null}, [[]]])"},
+    };
+    const bool ownedByThePlayer = !name.starts_with("QuarneGame/Content/");
+
+    for (const auto& [damage, content] : damages) {
+        SCOPED_TRACE(damage);
+        tests::WholeClient client{servers->ClientSettings()};
+        std::filesystem::copy(PlayedFolder(*servers), client.Engine.Data.Path(),
+                              std::filesystem::copy_options::recursive);
+        base::WriteAtomically(client.Engine.Data / name, content);
+
+        StartClient(client.Engine);
+        client.AwaitState(State::Login);
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+
+        if (!ownedByThePlayer) {
+            EXPECT_EQ(base::ReadText(client.Engine.Data / name), original) << "The content check repairs it.";
+        } else if (!content.empty()) {
+            bool kept = false;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(client.Engine.Data.Path()))
+                kept |= entry.is_regular_file() && base::ReadText(entry.path()) == content;
+            EXPECT_TRUE(kept) << "What the file held is gone.";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFile,
+                         testing::Values("game-settings.json", "preferences.json", "input/gameplay.bindings.json",
+                                         "input/menu.bindings.json", "QuarneGame/Content/maps-world-1/installed-state.json",
+                                         "QuarneGame/Content/maps-world-1/map_package.json",
+                                         "QuarneGame/Content/maps-world-1/index/0.index",
+                                         "QuarneGame/Content/maps-world-1/partitions/28.tile",
+                                         "QuarneGame/Content/resources/installed-state.json",
+                                         "QuarneGame/Content/resources/pack-surfaces.bundle"));
 
 }  // namespace quarne::app
