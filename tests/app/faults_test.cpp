@@ -2,6 +2,7 @@
 
 #include "content/updates/content_update_runtime_state.hpp"
 #include "engine/canvas/overlay/overlay.hpp"
+#include "player/replication/replicated_entity_view.hpp"
 
 #include <gmock/gmock.h>
 
@@ -151,5 +152,31 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                                          "QuarneGame/Content/maps-world-1/partitions/28.tile",
                                          "QuarneGame/Content/resources/installed-state.json",
                                          "QuarneGame/Content/resources/pack-surfaces.bundle"));
+
+TEST(ServerNonsense, DamagedDatagramsAndAZoneOfTheLargestCrowdLeaveTheGameWhole) {
+    struct Case {
+        const char* Fault;
+        sandbox::Options Options;
+    };
+    const std::vector<Case> cases{
+        {"a third of the datagrams followed by a damaged copy", {.Faults = {.Damaged = 0.3}}},
+        {"as many others in the zone as one batch can hold", {.Crowd = 16'384}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Fault);
+        tests::Servers servers(each.Options);
+        tests::WholeClient client{servers.ClientSettings()};
+        client.Start();
+        client.CreateAccount("ann");
+        client.EnterWorld();
+        client.WalkForward(2);
+        client.LeaveThroughPauseMenu();
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+        if (each.Options.Crowd > 0)
+            EXPECT_GT(client.Engine.GetScene().FindAll<player::ReplicatedEntityView>().size(), 1'000u);
+    }
+}
 
 }  // namespace quarne::app
