@@ -5,6 +5,9 @@
 #include "player/replication/replicated_entity_view.hpp"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace quarne::app {
 namespace {
@@ -35,7 +38,7 @@ struct ServerDeath : testing::Test {
 
     tests::TemporaryFolder accounts;
     tests::Servers servers{{.DataFolder = accounts.Path()}};
-    quarne::tests::WholeClient client{servers.ClientSettings()};
+    tests::WholeClient client{servers.ClientSettings()};
 };
 
 }  // namespace
@@ -81,29 +84,34 @@ TEST_F(ServerDeath, InAnyStateLeavesTheWayToTheWorldOpenOnceTheServerIsBack) {
 
 namespace {
 
-/// A data folder as one visit to the world leaves it.
-const base::Path& PlayedFolder(tests::Servers& servers) {
-    static const tests::TemporaryFolder played;
-    static const bool once = [&] {
-        tests::WholeClient client{servers.ClientSettings()};
+/// Servers, and a data folder as one visit to them leaves it, for the tests that damage the folder.
+struct Played {
+    Played() {
+        tests::WholeClient client{Servers.ClientSettings()};
         client.Start();
         client.CreateAccount("ann");
         client.EnterWorld();
         client.LeaveThroughPauseMenu();
-        std::filesystem::copy(client.Engine.Data.Path(), played.Path(), std::filesystem::copy_options::recursive);
-        return true;
-    }();
-    (void)once;
-    return played.Path();
+        std::filesystem::copy(client.Engine.Data.Path(), Folder.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    /// A client on a copy of the folder.
+    std::unique_ptr<tests::WholeClient> Client() const {
+        auto client = std::make_unique<tests::WholeClient>(Servers.ClientSettings());
+        std::filesystem::copy(Folder.Path(), client->Engine.Data.Path(), std::filesystem::copy_options::recursive);
+        return client;
+    }
+
+    tests::Servers Servers;
+    tests::TemporaryFolder Folder;
+};
+
+const Played& PlayedOnce() {
+    static const Played played;
+    return played;
 }
 
-struct DamagedFile : testing::TestWithParam<const char*> {
-    static void SetUpTestSuite() { servers.emplace(); }
-    static void TearDownTestSuite() { servers.reset(); }
-
-    static std::optional<tests::Servers> servers;
-};
-std::optional<tests::Servers> DamagedFile::servers;
+struct DamagedFile : testing::TestWithParam<const char*> {};
 
 }  // namespace
 
@@ -111,7 +119,7 @@ std::optional<tests::Servers> DamagedFile::servers;
 /// Content is the server's, and the content check puts it right.
 TEST_P(DamagedFile, CostsNeitherTheWayToTheWorldNorWhatTheFileHeld) {
     const std::string name = GetParam();
-    const auto original = base::ReadText(PlayedFolder(*servers) / name);
+    const auto original = base::ReadText(PlayedOnce().Folder / name);
     const std::vector<std::pair<const char*, std::string>> damages{
         {"empty", ""},
         {"truncated", original.substr(0, original.size() / 2)},
@@ -122,9 +130,8 @@ TEST_P(DamagedFile, CostsNeitherTheWayToTheWorldNorWhatTheFileHeld) {
 
     for (const auto& [damage, content] : damages) {
         SCOPED_TRACE(damage);
-        tests::WholeClient client{servers->ClientSettings()};
-        std::filesystem::copy(PlayedFolder(*servers), client.Engine.Data.Path(),
-                              std::filesystem::copy_options::recursive);
+        const auto launch = PlayedOnce().Client();
+        auto& client = *launch;
         base::WriteAtomically(client.Engine.Data / name, content);
 
         StartClient(client.Engine);
@@ -177,6 +184,68 @@ TEST(ServerNonsense, DamagedDatagramsAndAZoneOfTheLargestCrowdLeaveTheGameWhole)
         if (each.Options.Crowd > 0)
             EXPECT_GT(client.Engine.GetScene().FindAll<player::ReplicatedEntityView>().size(), 1'000u);
     }
+}
+
+namespace {
+
+/// Keeps the threads that start from here on to the permissions of files, even when the tests run as root.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() {
+        syscall(SYS_capget, &header, saved.data());
+        auto reduced = saved;
+        reduced[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
+        syscall(SYS_capset, &header, reduced.data());
+    }
+    ~WithoutOverridingPermissions() { syscall(SYS_capset, &header, saved.data()); }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> saved{};
+};
+
+void SetWritable(const base::Path& folder, bool writable) {
+    using std::filesystem::perms;
+    const auto write = perms::owner_write | perms::group_write | perms::others_write;
+    const auto options = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
+    std::filesystem::permissions(folder, write, options);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        std::filesystem::permissions(entry.path(), write, options);
+}
+
+std::map<base::Path, std::string> StoredFiles(const base::Path& folder) {
+    std::map<base::Path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.emplace(entry.path(), base::ReadText(entry.path()));
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(ReadOnlyDataFolder, StillLetsThePlayerInAndKeepsWhatItHolds) {
+    const auto launch = PlayedOnce().Client();
+    auto& client = *launch;
+    const auto before = StoredFiles(client.Engine.Data.Path());
+    SetWritable(client.Engine.Data.Path(), false);
+    {
+        const WithoutOverridingPermissions ordinaryUser;
+        ASSERT_THROW(base::WriteAtomically(client.Engine.Data / "probe", "x"), base::IoError);
+
+        StartClient(client.Engine);
+        client.AwaitState(State::Login);
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+        client.LeaveThroughPauseMenu();
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+    }
+    SetWritable(client.Engine.Data.Path(), true);
+    EXPECT_EQ(StoredFiles(client.Engine.Data.Path()), before);
 }
 
 }  // namespace quarne::app
