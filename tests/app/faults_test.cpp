@@ -52,7 +52,11 @@ TEST_F(ServerDeath, InAnyStateLeavesTheWayToTheWorldOpenOnceTheServerIsBack) {
     auto& contentCheck = client.Engine.Service<content::ContentUpdateRuntimeState>();
     const std::vector<Case> cases{
         {"signing in", [&] {}, [&] { client.SubmitSignIn("ann"); }},
-        {"choosing a character", [&] { client.SubmitSignIn("ann"); client.AwaitState(State::CharacterSelection); },
+        {"choosing a character",
+         [&] {
+             client.SubmitSignIn("ann");
+             client.AwaitState(State::CharacterSelection);
+         },
          [&] { client.Ui.Click("EnterButton"); }},
         {"loading the world",
          [&] {
@@ -63,7 +67,12 @@ TEST_F(ServerDeath, InAnyStateLeavesTheWayToTheWorldOpenOnceTheServerIsBack) {
              client.AwaitState(State::WorldLoading);
          },
          [&] { contentCheck.CompleteStartupCheck(); }},
-        {"in the world", [&] { client.SubmitSignIn("ann"); client.EnterWorld(); }, [&] {}},
+        {"in the world",
+         [&] {
+             client.SubmitSignIn("ann");
+             client.EnterWorld();
+         },
+         [&] {}},
     };
     client.Start();
     client.CreateAccount("ann");
@@ -153,7 +162,8 @@ TEST_P(DamagedFile, CostsNeitherTheWayToTheWorldNorWhatTheFileHeld) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                          testing::Values("game-settings.json", "preferences.json", "input/gameplay.bindings.json",
-                                         "input/menu.bindings.json", "QuarneGame/Content/maps-world-1/installed-state.json",
+                                         "input/menu.bindings.json",
+                                         "QuarneGame/Content/maps-world-1/installed-state.json",
                                          "QuarneGame/Content/maps-world-1/map_package.json",
                                          "QuarneGame/Content/maps-world-1/index/0.index",
                                          "QuarneGame/Content/maps-world-1/partitions/28.tile",
