@@ -94,9 +94,13 @@ TEST(Sandbox, KeepsAccountsPlacesAndItemsAcrossARestartButNoPassword) {
 TEST(Sandbox, LeavesDamagedAccountsAloneAndUndoesWhatItCannotSave) {
     const tests::TemporaryFolder folder;
     const auto options = Quick({.DataFolder = folder.Path()});
-    base::WriteAtomically(folder / "accounts.json", "{\"accounts\": [");
-    EXPECT_THAT(tests::ErrorOf([&] { Sandbox{options}; }), HasSubstr("accounts.json is damaged"));
-    EXPECT_EQ(base::ReadText(folder / "accounts.json"), "{\"accounts\": [");
+    for (const std::string_view damaged :
+         {"", "{\"accounts\": [", "\x89garbage{{", "[1, 2]", "{\"accounts\": 5}", "{\"accounts\": [{\"name\": 7}]}"}) {
+        SCOPED_TRACE(damaged);
+        base::WriteAtomically(folder / "accounts.json", damaged);
+        EXPECT_THAT(tests::ErrorOf([&] { Sandbox{options}; }), HasSubstr("accounts.json is damaged"));
+        EXPECT_EQ(base::ReadText(folder / "accounts.json"), damaged);
+    }
 
     std::filesystem::remove(folder / "accounts.json");
     const Sandbox sandbox(options);
