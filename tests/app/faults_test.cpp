@@ -105,8 +105,9 @@ struct Played {
     }
 
     /// A client on a copy of the folder.
-    std::unique_ptr<tests::WholeClient> Client() const {
-        auto client = std::make_unique<tests::WholeClient>(Servers.ClientSettings());
+    std::unique_ptr<tests::WholeClient> Client() const { return Client(Servers.ClientSettings()); }
+    std::unique_ptr<tests::WholeClient> Client(const shell::ClientRuntimeSettings& settings) const {
+        auto client = std::make_unique<tests::WholeClient>(settings);
         std::filesystem::copy(Folder.Path(), client->Engine.Data.Path(), std::filesystem::copy_options::recursive);
         return client;
     }
@@ -256,6 +257,30 @@ TEST(ReadOnlyDataFolder, StillLetsThePlayerInAndKeepsWhatItHolds) {
     }
     SetWritable(client.Engine.Data.Path(), true);
     EXPECT_EQ(StoredFiles(client.Engine.Data.Path()), before);
+}
+
+TEST(DeadUpdateServer, LetsThePlayerInWithTheInstalledContentAndExplainsAWorldWithout) {
+    auto settings = PlayedOnce().Servers.ClientSettings();
+    const auto deadUrl = sandbox::FileServer(tests::ServedFolder(), 0).BaseUrl();
+    settings.GeoBaseUrl = deadUrl + "/geo";
+    settings.ResourcesManifestUrl = deadUrl + "/updates/zelto/resources/manifest.json";
+    settings.MapManifestUrl = deadUrl + "/updates/zelto/maps/world-1/manifest.json";
+
+    const auto installed = PlayedOnce().Client(settings);
+    StartClient(installed->Engine);
+    installed->AwaitState(State::Login);
+    installed->SubmitSignIn("ann");
+    installed->EnterWorld();
+    installed->WalkForward(1);
+
+    tests::WholeClient fresh(settings);
+    fresh.Start();
+    fresh.SubmitSignIn("ann");
+    fresh.AwaitState(State::CharacterSelection);
+    fresh.Ui.Click("EnterButton");
+    fresh.AwaitText("loading.failed");
+    fresh.Ui.Click("CancelButton");
+    fresh.AwaitState(State::Login);
 }
 
 }  // namespace quarne::app
