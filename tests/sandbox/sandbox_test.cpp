@@ -187,6 +187,17 @@ TEST(Sandbox, TheReplicatedWorldEndsEqualToTheServersOverAWretchedLink) {
     EXPECT_TRUE(watcher.Await([&] { return SeesTheWholeWorld(watcher, sandbox); }));
 }
 
+TEST(Sandbox, ADamagedCopyOfARequestNeverOvertakesItsAnswer) {
+    const Sandbox sandbox(Quick({.Faults = {.Damaged = 1}}));
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SCOPED_TRACE(attempt);
+        TestClient client(sandbox.AuthPort());
+        const auto name = "Ann" + std::to_string(attempt);
+        ASSERT_TRUE(client.Register(name).Answer);
+        ASSERT_TRUE(client.Join(client.Login(name).Answer.value()).Answer);
+    }
+}
+
 TEST(Sandbox, ASilentZoneIsReportedOnceForEachConnection) {
     Sandbox sandbox(Quick());
     TestClient client(sandbox.AuthPort());
