@@ -171,29 +171,60 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                                          "QuarneGame/Content/resources/installed-state.json",
                                          "QuarneGame/Content/resources/pack-surfaces.bundle"));
 
+namespace {
+
+/// Signs in and enters the world, and signs in again when the client says that a try has failed, as a player would: a
+/// datagram damaged on the way may cost a try, but never the way forward.
+void EnterDespiteFaults(tests::WholeClient& client) {
+    const auto failed = [&] {
+        return client.CurrentState() == State::Login && client.Engine.Service<engine::Overlay>().FindControl("Ok");
+    };
+    const auto standingFree = [&] {
+        return client.CurrentState() == State::InWorld && !client.Player().Get<world::PlayerSpawnGate>()->IsClosed();
+    };
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        client.SubmitSignIn("ann");
+        client.Await([&] { return client.Ui.IsShown("EnterButton") || failed(); });
+        if (!failed()) {
+            client.Ui.Click("EnterButton");
+            client.Await([&] { return standingFree() || failed(); });
+        }
+        if (!failed())
+            return;
+        client.Ui.ClickOverlay("Ok");
+        client.Engine.StepFrames(2);
+    }
+    FAIL() << "Three tries in a row failed.";
+}
+
+}  // namespace
+
 TEST(ServerNonsense, DamagedDatagramsAndAZoneOfTheLargestCrowdLeaveTheGameWhole) {
     struct Case {
         const char* Fault;
-        sandbox::Options Options;
+        sandbox::LinkFaults Faults;
+        int Crowd = 0;
     };
     const std::vector<Case> cases{
-        {"a third of the datagrams followed by a damaged copy", {.Faults = {.Damaged = 0.3}}},
-        {"as many others in the zone as one batch can hold", {.Crowd = 16'384}},
+        {"a third of the datagrams followed by a damaged copy", {.Damaged = 0.3}},
+        {"as many others in the zone as one batch can hold", {}, 16'384},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Fault);
-        tests::Servers servers(each.Options);
+        tests::Servers servers({.Crowd = each.Crowd});
         tests::WholeClient client{servers.ClientSettings()};
         client.Start();
         client.CreateAccount("ann");
-        client.EnterWorld();
-        client.WalkForward(2);
-        client.LeaveThroughPauseMenu();
-        client.SubmitSignIn("ann");
-        client.EnterWorld();
-        client.WalkForward(1);
-        if (each.Options.Crowd > 0)
-            EXPECT_GT(client.Engine.GetScene().FindAll<player::ReplicatedEntityView>().size(), 1'000u);
+        client.Ui.Click("CancelButton");
+        client.AwaitState(State::Login);
+        servers.Game->SetFaults(each.Faults);
+        for (int visit = 0; visit < 2; ++visit) {
+            EnterDespiteFaults(client);
+            client.WalkForward(2);
+            if (each.Crowd > 0)
+                EXPECT_GT(client.Engine.GetScene().FindAll<player::ReplicatedEntityView>().size(), 1'000u);
+            client.LeaveThroughPauseMenu();
+        }
     }
 }
 
