@@ -189,12 +189,15 @@ TEST(Sandbox, TheReplicatedWorldEndsEqualToTheServersOverAWretchedLink) {
 
 TEST(Sandbox, ADamagedCopyOfARequestNeverOvertakesItsAnswer) {
     const Sandbox sandbox(Quick({.Faults = {.Damaged = 1}}));
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    TestClient client(sandbox.AuthPort());
+    ASSERT_TRUE(client.Register("Ann").Answer);
+    for (int attempt = 0; attempt < 30; ++attempt) {
         SCOPED_TRACE(attempt);
-        TestClient client(sandbox.AuthPort());
-        const auto name = "Ann" + std::to_string(attempt);
-        ASSERT_TRUE(client.Register(name).Answer);
-        ASSERT_TRUE(client.Join(client.Login(name).Answer.value()).Answer);
+        client.Library.Connect("127.0.0.1", sandbox.AuthPort());
+        const auto grant = client.Login("Ann");
+        ASSERT_TRUE(grant.Answer);
+        const auto joined = client.Join(grant.Answer.value());
+        ASSERT_TRUE(joined.Answer) << (joined.Refusal ? base::EnumName(*joined.Refusal) : "no answer");
     }
 }
 
