@@ -19,11 +19,17 @@ namespace quarne::tests {
 
 /// What `quarne-sandbox` runs, inside the test's process.
 struct Servers {
-    explicit Servers(sandbox::Options options = {}) {
-        options.PasswordIterations = 1;
-        options.Land = std::make_shared<sandbox::MapGround>(SampleMapFolder());
-        Game.emplace(options);
+    explicit Servers(sandbox::Options options = {}) : settings(std::move(options)) {
+        settings.PasswordIterations = 1;
+        settings.Land = std::make_shared<sandbox::MapGround>(SampleMapFolder());
+        Game.emplace(settings);
+        settings.AuthPort = Game->AuthPort();
+        settings.ZonePort = Game->ZonePort();
     }
+
+    /// Starts the game's servers again on their ports, after `Game.reset()`. They remember accounts only with a data
+    /// folder in their options.
+    void Revive() { Game.emplace(settings); }
 
     shell::ClientRuntimeSettings ClientSettings() const {
         return {.GatewayPort = Game->AuthPort(),
@@ -35,6 +41,9 @@ struct Servers {
     sandbox::FileServer Files{ServedFolder(), 0};
     /// Reset it to have the server die.
     std::optional<sandbox::Sandbox> Game;
+
+private:
+    sandbox::Options settings;
 };
 
 /// The whole client as the program composes it, in English, worked through its screens. It has no window; give its

@@ -149,5 +149,29 @@ TEST_F(EntityStoreTest, GuessesOnlyWhileBatchesFailAndNotFar) {
     EXPECT_EQ(Sample(5'250ms).WorldXMillimeters, 900'000);
 }
 
+TEST_F(EntityStoreTest, LeapsBetweenTheLimitsOfTheWireAreDrawnWithinThem) {
+    const auto at = [](std::uint32_t kind, std::int32_t cell, std::int16_t local) {
+        return NativeReplicationOperation{
+            .EntityId = 1,
+            .OpKind = kind,
+            .PayloadFlags = ZELTO_NET_HAS_TRANSFORM,
+            .Transform = {.CellX = cell, .CellZ = cell, .LocalX = local, .LocalZ = local}};
+    };
+    using Cell = std::numeric_limits<std::int32_t>;
+    using Local = std::numeric_limits<std::int16_t>;
+    const auto highest = Cell::max() * CellMillimeters + Local::max();
+    const auto lowest = Cell::min() * CellMillimeters + Local::min();
+
+    Apply(1, {at(ZELTO_NET_OP_ENTER, Cell::max(), Local::max())});
+    Apply(2, {at(ZELTO_NET_OP_DELTA, Cell::min(), Local::min())});
+    Apply(3, {at(ZELTO_NET_OP_DELTA, Cell::max(), Local::max())});
+    for (Time now = 100ms; now < 2s; now += 10ms) {
+        const auto sample = Sample(now);
+        ASSERT_GE(sample.WorldXMillimeters, lowest) << now.count();
+        ASSERT_LE(sample.WorldXMillimeters, highest) << now.count();
+        ASSERT_EQ(sample.WorldZMillimeters, sample.WorldXMillimeters) << now.count();
+    }
+}
+
 }  // namespace
 }  // namespace quarne::native

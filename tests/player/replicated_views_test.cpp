@@ -78,6 +78,26 @@ TEST_F(ReplicatedViews, ComeAndGoWithTheirEntitiesButNeverShowTheOwnOne) {
     EXPECT_EQ(game.Log.Errors(), std::vector<std::string>());
 }
 
+TEST_F(ReplicatedViews, PlacesAtTheLimitsOfTheWireAreShownWithoutHarmToTheOthers) {
+    constexpr auto Far = std::numeric_limits<std::int64_t>::max();
+    constexpr auto Near = std::numeric_limits<std::int64_t>::min();
+    const ports::ReplicationRenderTransform limits[] = {
+        {2, 0, Far, Far, Far, std::numeric_limits<std::uint32_t>::max()},
+        {2, 0, Near, Near, Near, 0},
+        {2, 0, Far, 0, Near, 360'000},
+    };
+    Enter(2);
+    Enter(3, ReplicatedKind::Creature);
+    for (const auto& limit : limits) {
+        port->RenderTransforms = {limit, {3, 0, 4'000, -5'000, 6'000, 90'000}};
+        game.StepFrames(3);
+        const auto shown = Shown(2).Position();
+        EXPECT_TRUE(std::isfinite(shown.x) && std::isfinite(shown.y) && std::isfinite(shown.z));
+        EXPECT_THAT(Shown(3).Position(), IsAbout(Vec3(4, -5, 6)));
+    }
+    EXPECT_EQ(game.Log.Errors(), std::vector<std::string>());
+}
+
 TEST_F(ReplicatedViews, AChangeUpdatesWhatItNamesAndOnlySamplesMove) {
     auto& state = Enter(2);
     const engine::Handle view(presenter.FindView(2));

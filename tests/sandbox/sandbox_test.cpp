@@ -94,9 +94,13 @@ TEST(Sandbox, KeepsAccountsPlacesAndItemsAcrossARestartButNoPassword) {
 TEST(Sandbox, LeavesDamagedAccountsAloneAndUndoesWhatItCannotSave) {
     const tests::TemporaryFolder folder;
     const auto options = Quick({.DataFolder = folder.Path()});
-    base::WriteAtomically(folder / "accounts.json", "{\"accounts\": [");
-    EXPECT_THAT(tests::ErrorOf([&] { Sandbox{options}; }), HasSubstr("accounts.json is damaged"));
-    EXPECT_EQ(base::ReadText(folder / "accounts.json"), "{\"accounts\": [");
+    for (const std::string_view damaged :
+         {"", "{\"accounts\": [", "\x89garbage{{", "[1, 2]", "{\"accounts\": 5}", "{\"accounts\": [{\"name\": 7}]}"}) {
+        SCOPED_TRACE(damaged);
+        base::WriteAtomically(folder / "accounts.json", damaged);
+        EXPECT_THAT(tests::ErrorOf([&] { Sandbox{options}; }), HasSubstr("accounts.json is damaged"));
+        EXPECT_EQ(base::ReadText(folder / "accounts.json"), damaged);
+    }
 
     std::filesystem::remove(folder / "accounts.json");
     const Sandbox sandbox(options);
@@ -181,6 +185,20 @@ TEST(Sandbox, TheReplicatedWorldEndsEqualToTheServersOverAWretchedLink) {
     watcher.World.clear();
     watcher.Send(ReplicationResyncRequest{watcher.Session, watcher.CharacterId});
     EXPECT_TRUE(watcher.Await([&] { return SeesTheWholeWorld(watcher, sandbox); }));
+}
+
+TEST(Sandbox, ADamagedCopyOfARequestNeverOvertakesItsAnswer) {
+    const Sandbox sandbox(Quick({.Faults = {.Damaged = 1}}));
+    TestClient client(sandbox.AuthPort());
+    ASSERT_TRUE(client.Register("Ann").Answer);
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        SCOPED_TRACE(attempt);
+        client.Library.Connect("127.0.0.1", sandbox.AuthPort());
+        const auto grant = client.Login("Ann");
+        ASSERT_TRUE(grant.Answer);
+        const auto joined = client.Join(grant.Answer.value());
+        ASSERT_TRUE(joined.Answer) << (joined.Refusal ? base::EnumName(*joined.Refusal) : "no answer");
+    }
 }
 
 TEST(Sandbox, ASilentZoneIsReportedOnceForEachConnection) {

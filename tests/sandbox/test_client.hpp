@@ -104,7 +104,7 @@ public:
             else if (arrival.Header.Kind == protocol::MessageKind::OwnerMovementCommitted)
                 LastCommit = protocol::PayloadCodec::Decode<protocol::OwnerMovementCommitted>(arrival.Payload());
             else
-                answers[arrival.Header.RequestId] = arrival;
+                answers.try_emplace(arrival.Header.RequestId, arrival);  // As the game's client, it takes the first.
         }
         if (owesFeedback) {
             Send(protocol::ReplicationDeliveryFeedback{Session, CharacterId, assembler.LastCompletedBatchId(),

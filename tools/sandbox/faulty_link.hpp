@@ -14,6 +14,8 @@ using native::Time;
 struct LinkFaults {
     double Loss = 0;        ///< 0 to 1.
     double Duplicates = 0;  ///< 0 to 1.
+    /// 0 to 1: datagrams that are followed by a damaged copy, with a few bytes overwritten or cut short.
+    double Damaged = 0;
     std::chrono::milliseconds Delay{};
     /// Up to this much more delay, which reorders datagrams.
     std::chrono::milliseconds Jitter{};
@@ -39,6 +41,7 @@ public:
 
 private:
     bool Happens(double chance) { return std::bernoulli_distribution(chance)(random); }
+    base::Bytes Damage(base::Bytes datagram);
 
     LinkFaults faults;
     std::mt19937 random;

@@ -26,9 +26,14 @@ std::uint64_t RandomEpoch() {
 void ZoneService::Receive(const FaultyLink::Parcel& parcel, Time now, Parcels& outgoing) {
     const auto [header, payload] = protocol::DatagramCodec::DecodeHeader(parcel.Datagram);
     if (header.Kind == MessageKind::ZoneConnect) {
-        if (const auto refusal = RefusalOf([&] { Admit(parcel.Peer, payload, now); })) {
-            outgoing.push_back(
-                {LooseAnswer(MessageKind::ZoneRejected, protocol::Rejected{*refusal}, header), parcel.Peer});
+        const auto earlier = world.Sessions().find(parcel.Peer);
+        const bool repeatsTheAdmission =
+            earlier != world.Sessions().end() && earlier->second.AdmittedBy == header.RequestId;
+        if (const auto refusal = RefusalOf([&] { Admit(parcel.Peer, header.RequestId, payload, now); })) {
+            // A damaged copy of the request that admitted the client must not overtake the acceptance.
+            if (!repeatsTheAdmission)
+                outgoing.push_back(
+                    {LooseAnswer(MessageKind::ZoneRejected, protocol::Rejected{*refusal}, header), parcel.Peer});
             return;
         }
     }
@@ -41,7 +46,8 @@ void ZoneService::Receive(const FaultyLink::Parcel& parcel, Time now, Parcels& o
     }
 }
 
-void ZoneService::Admit(const native::SocketAddress& address, base::ByteSpan payload, Time now) {
+void ZoneService::Admit(const native::SocketAddress& address, std::uint64_t requestId, base::ByteSpan payload,
+                        Time now) {
     const auto request = protocol::PayloadCodec::Decode<protocol::ZoneConnectRequest>(payload);
     const auto earlier = world.Sessions().find(address);
     if (earlier != world.Sessions().end() && earlier->second.Ticket == request.AdmissionTicket)
@@ -52,7 +58,7 @@ void ZoneService::Admit(const native::SocketAddress& address, base::ByteSpan pay
         world.Release(earlier->second);
 
     const auto release = world.Land().AnnouncedRelease();
-    auto& session = world.Sessions()[address] = {native::Connection(LinkLimits), request.AdmissionTicket};
+    auto& session = world.Sessions()[address] = {native::Connection(LinkLimits), request.AdmissionTicket, requestId};
     session.Acceptance = {
         .ZoneSessionId = base::Uuid::Random(),
         .TransportEpoch = RandomEpoch(),

@@ -15,7 +15,7 @@ public:
     Time Update(Time now, Parcels& outgoing) override;
 
 private:
-    void Admit(const native::SocketAddress& address, base::ByteSpan payload, Time now);
+    void Admit(const native::SocketAddress& address, std::uint64_t requestId, base::ByteSpan payload, Time now);
     void StepWorld(Time now);
     void DropSilentSessions(Time now);
 

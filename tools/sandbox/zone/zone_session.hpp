@@ -30,6 +30,8 @@ struct HeldAnswer {
 struct ZoneSession {
     native::Connection Link;
     std::string Ticket;
+    /// The request that admitted it.
+    std::uint64_t AdmittedBy = 0;
     protocol::ZoneAccepted Acceptance;
     std::optional<Player> Active;
     Replicator View;

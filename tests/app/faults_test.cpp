@@ -1,0 +1,317 @@
+#include "app/whole_client.hpp"
+
+#include "content/updates/content_update_runtime_state.hpp"
+#include "engine/canvas/overlay/overlay.hpp"
+#include "player/replication/replicated_entity_view.hpp"
+
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace quarne::app {
+namespace {
+
+using State = tests::WholeClient::State;
+
+/// The servers keep their accounts in a folder, so that they know the player again once they are back.
+struct ServerDeath : testing::Test {
+    void ExpectSignInToReachTheWorld() {
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+    }
+
+    /// Waits until the client is back at the sign-in screen and says why, then dismisses the explanation.
+    void AwaitTheWayBack() {
+        const std::array explanations{client.Text("auth.connection_lost"), client.Text("auth.no_answer")};
+        client.Await([&] {
+            if (client.Ui.IsShown("RetryButton"))
+                client.Ui.Click("CancelButton");
+            return client.CurrentState() == State::Login &&
+                   std::ranges::any_of(explanations, [&](const auto& text) { return client.Ui.Shows(text); });
+        });
+        if (client.Engine.Service<engine::Overlay>().FindControl("Ok"))
+            client.Ui.ClickOverlay("Ok");
+        client.Engine.StepFrames(2);
+    }
+
+    tests::TemporaryFolder accounts;
+    tests::Servers servers{{.DataFolder = accounts.Path()}};
+    tests::WholeClient client{servers.ClientSettings()};
+};
+
+}  // namespace
+
+TEST_F(ServerDeath, InAnyStateLeavesTheWayToTheWorldOpenOnceTheServerIsBack) {
+    struct Case {
+        const char* State;
+        std::function<void()> Reach;
+        std::function<void()> Then;
+    };
+    auto& contentCheck = client.Engine.Service<content::ContentUpdateRuntimeState>();
+    const std::vector<Case> cases{
+        {"signing in", [&] {}, [&] { client.SubmitSignIn("ann"); }},
+        {"choosing a character",
+         [&] {
+             client.SubmitSignIn("ann");
+             client.AwaitState(State::CharacterSelection);
+         },
+         [&] { client.Ui.Click("EnterButton"); }},
+        {"loading the world",
+         [&] {
+             client.SubmitSignIn("ann");
+             client.AwaitState(State::CharacterSelection);
+             contentCheck.BeginStartupCheck();  // The load waits for it.
+             client.Ui.Click("EnterButton");
+             client.AwaitState(State::WorldLoading);
+         },
+         [&] { contentCheck.CompleteStartupCheck(); }},
+        {"in the world",
+         [&] {
+             client.SubmitSignIn("ann");
+             client.EnterWorld();
+         },
+         [&] {}},
+    };
+    client.Start();
+    client.CreateAccount("ann");
+    client.Ui.Click("CancelButton");
+    client.AwaitState(State::Login);
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.State);
+        each.Reach();
+        servers.Game.reset();
+        each.Then();
+        AwaitTheWayBack();
+        servers.Revive();
+        ExpectSignInToReachTheWorld();
+        client.LeaveThroughPauseMenu();
+    }
+}
+
+namespace {
+
+/// Servers, and a data folder as one visit to them leaves it, for the tests that damage the folder.
+struct Played {
+    Played() {
+        tests::WholeClient client{Servers.ClientSettings()};
+        client.Start();
+        client.CreateAccount("ann");
+        client.EnterWorld();
+        client.LeaveThroughPauseMenu();
+        std::filesystem::copy(client.Engine.Data.Path(), Folder.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    /// A client on a copy of the folder.
+    std::unique_ptr<tests::WholeClient> Client() const { return Client(Servers.ClientSettings()); }
+    std::unique_ptr<tests::WholeClient> Client(const shell::ClientRuntimeSettings& settings) const {
+        auto client = std::make_unique<tests::WholeClient>(settings);
+        std::filesystem::copy(Folder.Path(), client->Engine.Data.Path(), std::filesystem::copy_options::recursive);
+        return client;
+    }
+
+    tests::Servers Servers;
+    tests::TemporaryFolder Folder;
+};
+
+const Played& PlayedOnce() {
+    static const Played played;
+    return played;
+}
+
+struct DamagedFile : testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+/// Settings, preferences and bindings are the player's own: what the file held must still be in the data folder.
+/// Content is the server's, and the content check puts it right.
+TEST_P(DamagedFile, CostsNeitherTheWayToTheWorldNorWhatTheFileHeld) {
+    const std::string name = GetParam();
+    const auto original = base::ReadText(PlayedOnce().Folder / name);
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"empty", ""},
+        {"truncated", original.substr(0, original.size() / 2)},
+        {"garbage", std::string("\x89\0\xff{{\"\x01garbage", 14)},
+        {"of the wrong shape", R"([1, "two", {"three": null}, [[]]])"},
+    };
+    const bool ownedByThePlayer = !name.starts_with("QuarneGame/Content/");
+
+    for (const auto& [damage, content] : damages) {
+        SCOPED_TRACE(damage);
+        const auto launch = PlayedOnce().Client();
+        auto& client = *launch;
+        base::WriteAtomically(client.Engine.Data / name, content);
+
+        StartClient(client.Engine);
+        client.AwaitState(State::Login);
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+
+        if (!ownedByThePlayer) {
+            EXPECT_EQ(base::ReadText(client.Engine.Data / name), original) << "The content check repairs it.";
+        } else if (!content.empty()) {
+            bool kept = false;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(client.Engine.Data.Path()))
+                kept |= entry.is_regular_file() && base::ReadText(entry.path()) == content;
+            EXPECT_TRUE(kept) << "What the file held is gone.";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFile,
+                         testing::Values("game-settings.json", "preferences.json", "input/gameplay.bindings.json",
+                                         "input/menu.bindings.json",
+                                         "QuarneGame/Content/maps-world-1/installed-state.json",
+                                         "QuarneGame/Content/maps-world-1/map_package.json",
+                                         "QuarneGame/Content/maps-world-1/index/0.index",
+                                         "QuarneGame/Content/maps-world-1/partitions/28.tile",
+                                         "QuarneGame/Content/resources/installed-state.json",
+                                         "QuarneGame/Content/resources/pack-surfaces.bundle"));
+
+namespace {
+
+/// Signs in and enters the world, and signs in again when the client says that a try has failed, as a player would: a
+/// datagram damaged on the way may cost a try, but never the way forward.
+void EnterDespiteFaults(tests::WholeClient& client) {
+    const auto failed = [&] {
+        return client.CurrentState() == State::Login && client.Engine.Service<engine::Overlay>().FindControl("Ok");
+    };
+    const auto standingFree = [&] {
+        return client.CurrentState() == State::InWorld && !client.Player().Get<world::PlayerSpawnGate>()->IsClosed();
+    };
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        client.SubmitSignIn("ann");
+        client.Await([&] { return client.Ui.IsShown("EnterButton") || failed(); });
+        if (!failed()) {
+            client.Ui.Click("EnterButton");
+            client.Await([&] { return standingFree() || failed(); });
+        }
+        if (!failed())
+            return;
+        client.Ui.ClickOverlay("Ok");
+        client.Engine.StepFrames(2);
+    }
+    FAIL() << "Three tries in a row failed.";
+}
+
+}  // namespace
+
+TEST(ServerNonsense, DamagedDatagramsAndAZoneOfTheLargestCrowdLeaveTheGameWhole) {
+    struct Case {
+        const char* Fault;
+        sandbox::LinkFaults Faults;
+        int Crowd = 0;
+    };
+    const std::vector<Case> cases{
+        {"a third of the datagrams followed by a damaged copy", {.Damaged = 0.3}},
+        {"as many others in the zone as one batch can hold", {}, 16'384},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Fault);
+        tests::Servers servers({.Crowd = each.Crowd});
+        tests::WholeClient client{servers.ClientSettings()};
+        client.Start();
+        client.CreateAccount("ann");
+        client.Ui.Click("CancelButton");
+        client.AwaitState(State::Login);
+        servers.Game->SetFaults(each.Faults);
+        for (int visit = 0; visit < 2; ++visit) {
+            EnterDespiteFaults(client);
+            client.WalkForward(2);
+            if (each.Crowd > 0)
+                EXPECT_GT(client.Engine.GetScene().FindAll<player::ReplicatedEntityView>().size(), 1'000u);
+            client.LeaveThroughPauseMenu();
+        }
+    }
+}
+
+namespace {
+
+/// Keeps the threads that start from here on to the permissions of files, even when the tests run as root.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() {
+        syscall(SYS_capget, &header, saved.data());
+        auto reduced = saved;
+        reduced[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
+        syscall(SYS_capset, &header, reduced.data());
+    }
+    ~WithoutOverridingPermissions() { syscall(SYS_capset, &header, saved.data()); }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> saved{};
+};
+
+void SetWritable(const base::Path& folder, bool writable) {
+    using std::filesystem::perms;
+    const auto write = perms::owner_write | perms::group_write | perms::others_write;
+    const auto options = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
+    std::filesystem::permissions(folder, write, options);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        std::filesystem::permissions(entry.path(), write, options);
+}
+
+std::map<base::Path, std::string> StoredFiles(const base::Path& folder) {
+    std::map<base::Path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.emplace(entry.path(), base::ReadText(entry.path()));
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(ReadOnlyDataFolder, StillLetsThePlayerInAndKeepsWhatItHolds) {
+    const auto launch = PlayedOnce().Client();
+    auto& client = *launch;
+    const auto before = StoredFiles(client.Engine.Data.Path());
+    SetWritable(client.Engine.Data.Path(), false);
+    {
+        const WithoutOverridingPermissions ordinaryUser;
+        ASSERT_THROW(base::WriteAtomically(client.Engine.Data / "probe", "x"), base::IoError);
+
+        StartClient(client.Engine);
+        client.AwaitState(State::Login);
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+        client.LeaveThroughPauseMenu();
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+    }
+    SetWritable(client.Engine.Data.Path(), true);
+    EXPECT_EQ(StoredFiles(client.Engine.Data.Path()), before);
+}
+
+TEST(DeadUpdateServer, LetsThePlayerInWithTheInstalledContentAndExplainsAWorldWithout) {
+    auto settings = PlayedOnce().Servers.ClientSettings();
+    const auto deadUrl = sandbox::FileServer(tests::ServedFolder(), 0).BaseUrl();
+    settings.GeoBaseUrl = deadUrl + "/geo";
+    settings.ResourcesManifestUrl = deadUrl + "/updates/zelto/resources/manifest.json";
+    settings.MapManifestUrl = deadUrl + "/updates/zelto/maps/world-1/manifest.json";
+
+    const auto installed = PlayedOnce().Client(settings);
+    StartClient(installed->Engine);
+    installed->AwaitState(State::Login);
+    installed->SubmitSignIn("ann");
+    installed->EnterWorld();
+    installed->WalkForward(1);
+
+    tests::WholeClient fresh(settings);
+    fresh.Start();
+    fresh.SubmitSignIn("ann");
+    fresh.AwaitState(State::CharacterSelection);
+    fresh.Ui.Click("EnterButton");
+    fresh.AwaitText("loading.failed");
+    fresh.Ui.Click("CancelButton");
+    fresh.AwaitState(State::Login);
+}
+
+}  // namespace quarne::app
