@@ -145,7 +145,7 @@ int NativeReplicationStore::ReplicationEntityCount() const {
 }
 
 std::optional<ReplicationEntitySnapshot> NativeReplicationStore::TryGetReplicationEntity(std::uint64_t entityId) const {
-    NativeReplicatedEntity entity{};
+    NativeReplicatedEntity entity;  // The library writes all of it, found or not.
     if (!handle.TryCall(ZELTO_NET_NOT_FOUND, ZELTO_NET(zelto_net_replication_get_entity), entityId, &entity))
         return std::nullopt;
     return FromNative(entity);
