@@ -139,9 +139,10 @@ DecodedReplicationFrame Decode(base::ByteSpan datagram) {
     // Checked before allocating, so that a hostile count costs no more memory than the payload could fill.
     if (reader.Remaining() / EntityRecordHeaderBytes < recordCount)
         throw WireProtocolException("Replication record count exceeds remaining payload.");
-    frame.Operations.resize(recordCount);
-    for (auto& operation : frame.Operations)
-        ReadOperation(reader, cells, operation);
+    // Made one at a time: a resize would first clear the whole array, which costs as much as reading the records.
+    frame.Operations.reserve(recordCount);
+    for (std::size_t record = 0; record < recordCount; ++record)
+        ReadOperation(reader, cells, frame.Operations.emplace_back());
     reader.Finish();
     return frame;
 }

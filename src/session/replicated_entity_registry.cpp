@@ -11,7 +11,7 @@ namespace {
 constexpr auto ReplicationEventMask =
     EventMask(ClientEventKind::EntityEntered, ClientEventKind::EntityChanged, ClientEventKind::EntityLeft);
 
-ports::ReplicatedEntityState ToState(ReplicationEntitySnapshot snapshot) {
+ports::ReplicatedEntityState ToState(ReplicationEntitySnapshot&& snapshot) {
     if (snapshot.EntityId == 0)
         throw base::ArgumentOutOfRange("entityId");
     return {
@@ -98,7 +98,9 @@ ports::ReplicatedEntityState ReplicatedEntityRegistry::Refresh(std::uint64_t ent
     auto snapshot = client.TryGetNativeReplicationEntity(entityId);
     if (!snapshot)
         throw base::InvalidOperation(base::Format("Native replication event referenced missing entity {0}.", entityId));
-    return entities.insert_or_assign(entityId, ToState(std::move(*snapshot))).first->second;
+    auto state = ToState(std::move(*snapshot));
+    entities.insert_or_assign(entityId, state);
+    return state;
 }
 
 }  // namespace quarne::session

@@ -1,3 +1,4 @@
+#include "native/api/handle_table.hpp"
 #include "native/transport/message.hpp"
 #include "native/transport/udp_socket.hpp"
 #include "native/zelto_network.h"
@@ -213,6 +214,21 @@ TEST_F(ClientApi, TheInventoryMirrorHoldsThePagesOfOneRevision) {
     apply(2, 0, {{6}});
     EXPECT_TRUE(Read(zelto_net_inventory_get_state).Valid);
     EXPECT_THAT(slots(), testing::ElementsAre(6));
+}
+
+// A thread remembers its last lookup, which must not outlive the handle even while the object still lives.
+TEST(HandleTable, AClosedHandleFindsNothingAlthoughItsObjectLivesOn) {
+    HandleTable<int> table;
+    const auto kept = std::make_shared<int>(7);
+    const auto first = table.Add(kept);
+    EXPECT_EQ(table.Get(first), kept);
+    table.Remove(first);
+    EXPECT_THROW(table.Get(first), InvalidHandle);
+
+    const auto second = table.Add(std::make_shared<int>(8));
+    EXPECT_EQ(*table.Get(second), 8);
+    EXPECT_THROW(table.Get(first), InvalidHandle);
+    EXPECT_EQ(*table.Get(second), 8);
 }
 
 }  // namespace

@@ -25,9 +25,15 @@ void SceneObject::SetRotation(Quat value) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value);
 }
 
+// A crowd sets the pose of every body each frame, so the children are walked once for both.
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (parent) {
+        position = parent->ToLocalPoint(position);
+        rotation = glm::conjugate(parent->Rotation()) * rotation;
+    }
+    const bool moved = std::exchange(local.Position, position) != position;
+    if (std::exchange(local.Rotation, rotation) != rotation || moved)
+        MarkMoved();
 }
 
 Mat4 SceneObject::WorldMatrix() const {

@@ -20,7 +20,11 @@ std::int32_t zelto_net_replication_get_entity(std::uint64_t handle, std::uint64_
                                               NativeReplicatedEntity* entity) {
     return WithClient(handle, [&](NetworkClient& client) {
         const auto* found = client.Entities().Find(entityId);
-        Required(entity) = found ? *found : NativeReplicatedEntity{};
+        // Straight into the caller's record: it is large, and the registry reads one for each change.
+        if (found)
+            Required(entity) = *found;
+        else
+            Output(entity);
         return FoundIf(found != nullptr);
     });
 }

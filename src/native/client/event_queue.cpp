@@ -2,6 +2,8 @@
 
 #include "native/units.hpp"
 
+#include <bit>
+
 namespace quarne::native {
 namespace {
 
@@ -25,9 +27,10 @@ void EventQueue::Push(const NativeClientEvent& event) {
 
 std::optional<NativeClientEvent> EventQueue::TryTake(std::uint64_t mask) {
     std::deque<Waiting>* oldest = nullptr;
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        auto& queue = kinds[kind - 1];
-        if ((mask & EventBit(kind)) != 0 && !queue.empty() && (!oldest || queue.front().Order < oldest->front().Order))
+    // Only the kinds in the mask: the entity events are polled once for each entity, and they are three of eight.
+    for (auto wanted = mask & EveryKind; wanted != 0; wanted &= wanted - 1) {
+        auto& queue = kinds[std::countr_zero(wanted)];
+        if (!queue.empty() && (!oldest || queue.front().Order < oldest->front().Order))
             oldest = &queue;
     }
     if (!oldest)

@@ -30,6 +30,7 @@ public:
 
 private:
     static constexpr int KindCount = ZELTO_NET_EVENT_UPDATE_REQUIRED;
+    static constexpr std::uint64_t EveryKind = (std::uint64_t{1} << KindCount) - 1;
 
     struct Waiting {
         std::uint64_t Order = 0;

@@ -1,6 +1,7 @@
 #include "native/replication/entity_store.hpp"
 
 #include "base/errors.hpp"
+#include "base/prefetch.hpp"
 #include "native/replication/components.hpp"
 
 namespace quarne::native {
@@ -38,7 +39,10 @@ void EntityStore::Apply(std::uint64_t tick, std::span<const NativeReplicationOpe
     const auto lastEarlierStay = lastStay;
     bool anyLeft = false;
     batchEvents.clear();
-    for (const auto& operation : operations) {
+    for (std::size_t index = 0; index < operations.size(); ++index) {
+        if (index + PrefetchLead < operations.size())
+            Prefetch(operations[index + PrefetchLead].EntityId);
+        const auto& operation = operations[index];
         if (operation.OpKind == ZELTO_NET_OP_LEAVE) {
             Remove(operation.EntityId, lastEarlierStay);
             anyLeft = true;
@@ -55,6 +59,17 @@ void EntityStore::RequireRoom(std::span<const NativeReplicationOperation> operat
     });
     if (Count() + static_cast<std::size_t>(newcomers) > Capacity)
         throw base::InvalidData("The replication store is full.");
+}
+
+// A batch touches most of a large world, which doesn't fit the cache; asking for an entity a few operations ahead
+// waits for several at once. The entry may have moved by the time its operation comes, which costs only the wait.
+void EntityStore::Prefetch(std::uint64_t entityId) const {
+    const auto found = indexById.find(entityId);
+    if (found == indexById.end())
+        return;
+    base::Prefetch(&entities[found->second], sizeof(Entity));
+    __builtin_prefetch(&tracks[found->second]);
+    tracks[found->second].Track.Prefetch();
 }
 
 void EntityStore::Update(const NativeReplicationOperation& operation, std::uint64_t tick) {

@@ -52,6 +52,7 @@ private:
     };
 
     void RequireRoom(std::span<const NativeReplicationOperation> operations) const;
+    void Prefetch(std::uint64_t entityId) const;
     void Update(const NativeReplicationOperation& operation, std::uint64_t tick);
     void Remove(std::uint64_t entityId, std::uint64_t lastEarlierStay);
     void QueueBatchEvents(bool anyLeft);

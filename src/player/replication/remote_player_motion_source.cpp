@@ -24,13 +24,13 @@ void RemotePlayerMotionSource::ResetFromTransform(Mode mode) {
 }
 
 void RemotePlayerMotionSource::SetMovementMode(Mode mode) {
-    RebuildSnapshot(engine::YawOf(Object().Rotation()), mode);
+    RebuildSnapshot(engine::YawRotation(engine::YawOf(Object().Rotation())), mode);
 }
 
-void RemotePlayerMotionSource::ObserveRenderSample(engine::Vec3 position, float yawDegrees, Mode mode) {
+void RemotePlayerMotionSource::ObserveRenderSample(engine::Vec3 position, engine::Quat facing, Mode mode) {
     const Sample now{position, Time().Now};
     smoothedVelocity = VelocityAfter(std::exchange(previous, now).value_or(now), now);
-    RebuildSnapshot(yawDegrees, mode);
+    RebuildSnapshot(facing, mode);
 }
 
 engine::Vec3 RemotePlayerMotionSource::VelocityAfter(const Sample& earlier, const Sample& now) const {
@@ -44,9 +44,10 @@ engine::Vec3 RemotePlayerMotionSource::VelocityAfter(const Sample& earlier, cons
     return glm::length(engine::Vec2(velocity.x, velocity.z)) < idleSpeedThreshold ? engine::Up * velocity.y : velocity;
 }
 
-void RemotePlayerMotionSource::RebuildSnapshot(float yawDegrees, Mode mode) {
+void RemotePlayerMotionSource::RebuildSnapshot(engine::Quat facing, Mode mode) {
     const float fullSpeed = std::max(referenceRunSpeed, SlowestReferenceSpeed);
-    const auto inBodyFrame = engine::YawRotation(-yawDegrees) * smoothedVelocity;
+    // The inverse of a yaw rotation is its conjugate, which is cheaper than building the rotation anew.
+    const auto inBodyFrame = glm::conjugate(facing) * smoothedVelocity;
     const engine::Vec2 planar(inBodyFrame.x, inBodyFrame.z);
     const float speed = glm::length(planar);
     snapshot = {.VelocityWorld = smoothedVelocity,

@@ -22,7 +22,8 @@ public:
 
     /// Starts afresh, standing still where the object is.
     void ResetFromTransform(Mode mode);
-    void ObserveRenderSample(engine::Vec3 position, float yawDegrees, Mode mode);
+    /// `facing` is the yaw rotation at which the sample is drawn.
+    void ObserveRenderSample(engine::Vec3 position, engine::Quat facing, Mode mode);
     void SetMovementMode(Mode mode);
 
 private:
@@ -32,7 +33,7 @@ private:
     };
 
     engine::Vec3 VelocityAfter(const Sample& earlier, const Sample& now) const;
-    void RebuildSnapshot(float yawDegrees, Mode mode);
+    void RebuildSnapshot(engine::Quat facing, Mode mode);
 
     /// The speed that counts as full input, in metres a second.
     float referenceRunSpeed = 5.4f;

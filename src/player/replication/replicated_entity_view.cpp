@@ -50,9 +50,10 @@ void ReplicatedEntityView::PrefetchForMove() const {
 }
 
 void ReplicatedEntityView::ApplyRenderTransform(engine::Vec3 position, float yawDegrees) {
+    const auto rotation = engine::YawRotation(yawDegrees);
     if (remoteMotionSource)
-        remoteMotionSource->ObserveRenderSample(position, yawDegrees, known.MovementMode);
-    Object().SetPose(position, engine::YawRotation(yawDegrees));
+        remoteMotionSource->ObserveRenderSample(position, rotation, known.MovementMode);
+    Object().SetPose(position, rotation);
 }
 
 }  // namespace quarne::player

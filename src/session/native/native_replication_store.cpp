@@ -35,26 +35,26 @@ void CopyStatuses(const std::vector<protocol::QuantizedStatusEffect>& statuses, 
     }
 }
 
-NativeReplicationOperation ToNative(const protocol::DecodedEntityOp& operation) {
+/// Fills a scratch entry in place: the record is large, and a batch carries one for each entity. The statuses past
+/// `StatusCount` are left as they were, since the library reads no further.
+void ToNative(const protocol::DecodedEntityOp& operation, NativeReplicationOperation& native) {
     const auto& components = operation.Components;
     const auto [cell, x, y, z, yaw] = components.Transform.value_or(protocol::QuantizedTransform{});
     const auto life = components.LifeState.value_or(protocol::RelativeLifeState{});
-    NativeReplicationOperation native{
-        .EntityId = operation.EntityId,
-        .OpKind = static_cast<std::uint32_t>(operation.OpKind),
-        .ChangeMask = static_cast<std::uint32_t>(operation.Mask),
-        .PayloadFlags = PayloadFlagsOf(components),
-        .Kind = components.Kind ? static_cast<std::uint32_t>(*components.Kind) : 0,
-        .MovementMode = components.MovementMode ? static_cast<std::uint32_t>(*components.MovementMode) : 0,
-        .Transform = {cell.X, cell.Y, cell.Z, x, y, z, yaw},
-        .Health = components.HasHealth ? components.Health.value_or(0) : 0,
-        .Stamina = components.HasStamina ? components.Stamina.value_or(0) : 0,
-        .LifeStateKind = static_cast<std::uint32_t>(life.Kind),
-        .LifeStateTicks = life.RemainingTicks,
-    };
+    native.EntityId = operation.EntityId;
+    native.OpKind = static_cast<std::uint32_t>(operation.OpKind);
+    native.ChangeMask = static_cast<std::uint32_t>(operation.Mask);
+    native.PayloadFlags = PayloadFlagsOf(components);
+    native.Kind = components.Kind ? static_cast<std::uint32_t>(*components.Kind) : 0;
+    native.MovementMode = components.MovementMode ? static_cast<std::uint32_t>(*components.MovementMode) : 0;
+    native.Transform = {cell.X, cell.Y, cell.Z, x, y, z, yaw};
+    native.Health = components.HasHealth ? components.Health.value_or(0) : 0;
+    native.Stamina = components.HasStamina ? components.Stamina.value_or(0) : 0;
+    native.LifeStateKind = static_cast<std::uint32_t>(life.Kind);
+    native.LifeStateTicks = life.RemainingTicks;
+    native.StatusCount = 0;
     if (components.Statuses)
         CopyStatuses(*components.Statuses, native);
-    return native;
 }
 
 std::vector<protocol::QuantizedStatusEffect> StatusesOf(const NativeReplicatedEntity& entity) {
@@ -133,9 +133,9 @@ void NativeReplicationStore::ClearReplicationState() {
 }
 
 void NativeReplicationStore::ApplyReplicationBatch(const protocol::DecodedReplicationBatch& batch) {
-    operationScratch.clear();
-    for (const auto& operation : batch.Operations)
-        operationScratch.push_back(ToNative(operation));
+    operationScratch.resize(batch.Operations.size());
+    for (std::size_t index = 0; index < batch.Operations.size(); ++index)
+        ToNative(batch.Operations[index], operationScratch[index]);
     handle.Call(ZELTO_NET(zelto_net_replication_apply_batch), batch.Tick, operationScratch.data(),
                 operationScratch.size());
 }
@@ -145,7 +145,7 @@ int NativeReplicationStore::ReplicationEntityCount() const {
 }
 
 std::optional<ReplicationEntitySnapshot> NativeReplicationStore::TryGetReplicationEntity(std::uint64_t entityId) const {
-    NativeReplicatedEntity entity{};
+    NativeReplicatedEntity entity;  // The library writes all of it, found or not.
     if (!handle.TryCall(ZELTO_NET_NOT_FOUND, ZELTO_NET(zelto_net_replication_get_entity), entityId, &entity))
         return std::nullopt;
     return FromNative(entity);
