@@ -6,7 +6,22 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quarne::shell {
+namespace {
+
+/// A world that ends frees its pieces across every thread's heap, and the allocator keeps those pages for itself, so
+/// that each world entered after it would add to the resident memory. This hands the empty pages back.
+void ReturnFreePagesToTheSystem() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 using enum ClientMemoryCleanupReason;
 
@@ -55,6 +70,7 @@ void ClientMemoryCleanupCoordinator::RequestSweep() {
     pendingSweep = engine.On(engine::FramePhase::End).Subscribe([this] {
         pendingSweep.Reset();
         engine.Service<engine::Assets>().SweepUnreferenced();
+        ReturnFreePagesToTheSystem();
     });
 }
 
