@@ -26,13 +26,15 @@ struct Leftovers {
     int Threads = 0;
     int FileDescriptors = 0;
     std::size_t GlObjects = 0;
+    std::size_t SceneObjects = 0;
 };
 
 Leftovers Count(tests::WholeClient& client) {
     return {.ResidentMebibytes = bench::ResidentMebibytes(),
             .Threads = bench::ThreadCount(),
             .FileDescriptors = bench::FileDescriptorCount(),
-            .GlObjects = client.Engine.FindService<engine::Graphics>()->Objects().LiveCount()};
+            .GlObjects = client.Engine.FindService<engine::Graphics>()->Objects().LiveCount(),
+            .SceneObjects = client.Engine.GetScene().ObjectCount()};
 }
 
 /// A start with nothing to download, up to the sign-in screen.
@@ -72,23 +74,37 @@ void ReportRun(tests::WholeClient& client) {
     bench::ReportAtMost("client: running among 100 others, resident", bench::ResidentMebibytes(), 400, "MiB");
 }
 
+/// Counted at the sign-in screen, where nothing of the world should be left: in the world, how much of the terrain
+/// is held depends on where the player stands, and each round ends a step further on.
 void ReportRounds(tests::WholeClient& client, const std::string& account) {
     Leftovers before;
+    Leftovers after;
     for (int round = 1; round <= Rounds; ++round) {
         client.LeaveThroughPauseMenu();
+        // The world is let go of over a few frames: the scene is loaded again, the assets that only it used are swept,
+        // and their GL objects are deleted when the next frame begins.
+        client.Engine.StepFrames(10);
+        // The test engine keeps every log line; those are the bench's, not the client's.
+        client.Engine.Log.Clear();
+        if (round == WarmUpRounds)
+            before = Count(client);
+        if (round == Rounds) {
+            after = Count(client);
+            break;
+        }
         client.SubmitSignIn(account);
         client.EnterWorld();
         client.WalkForward(1);
-        if (round == WarmUpRounds)
-            before = Count(client);
     }
-    const Leftovers after = Count(client);
     const auto rounds = base::Format("client: {0} rounds into the world and out", Rounds - WarmUpRounds);
+    const auto gained = [](std::size_t first, std::size_t last) {
+        return static_cast<double>(last) - static_cast<double>(first);
+    };
     bench::ReportAtMost(rounds + ", memory gained", after.ResidentMebibytes - before.ResidentMebibytes, 16, "MiB");
     bench::ReportAtMost(rounds + ", threads gained", after.Threads - before.Threads, 0, "");
     bench::ReportAtMost(rounds + ", file descriptors gained", after.FileDescriptors - before.FileDescriptors, 0, "");
-    bench::ReportAtMost(rounds + ", GL objects gained",
-                        static_cast<double>(after.GlObjects) - static_cast<double>(before.GlObjects), 0, "");
+    bench::ReportAtMost(rounds + ", GL objects gained", gained(before.GlObjects, after.GlObjects), 0, "");
+    bench::ReportAtMost(rounds + ", scene objects gained", gained(before.SceneObjects, after.SceneObjects), 0, "");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "app/client_runtime_composition.hpp"
 #include "content/updates/content_update_runtime_state.hpp"
 #include "engine/canvas/widgets/widget.hpp"
+#include "engine/render/graphics.hpp"
 #include "session/client_session.hpp"
 #include "session/zelto_client_runtime.hpp"
+#include "support/screenshots.hpp"
 #include "ui/router/ui_screen_router.hpp"
 #include "world/geo_terrain_loader.hpp"
 
@@ -54,6 +56,24 @@ TEST_F(ScreenFlowTest, TheSecondVisitToTheWorldIsLikeTheFirst) {
 
     ExpectSignInToReachTheWorld();
     EXPECT_THAT(client.Engine.Log.Errors(), IsEmpty());
+}
+
+TEST_F(ScreenFlowTest, EachVisitToTheWorldIsLetGoOfEntirelyAtSignIn) {
+    tests::EnableGraphics(client.Engine);
+    StartInWorld();
+    client.WalkForward(1);
+    // The world is let go of over a few frames: the scene loads again, its assets are swept, their GL objects deleted.
+    const auto leftAtSignIn = [&] {
+        client.LeaveThroughPauseMenu();
+        client.Engine.StepFrames(10);
+        return std::pair(client.Engine.FindService<engine::Graphics>()->Objects().LiveCount(),
+                         client.Engine.GetScene().ObjectCount());
+    };
+    const auto afterFirstVisit = leftAtSignIn();
+    for (int visit = 2; visit <= 3; ++visit) {
+        ExpectSignInToReachTheWorld();
+        EXPECT_EQ(leftAtSignIn(), afterFirstVisit) << "GL objects and scene objects after visit " << visit;
+    }
 }
 
 TEST_F(ScreenFlowTest, LeavingTheWorldDoesNotWaitForASilentServer) {

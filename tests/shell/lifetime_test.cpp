@@ -105,6 +105,13 @@ TEST(MemoryCleanup, SweepsAssetsWhenAWorldEndsButNotBetweenScreens) {
         memory.Request(WorldEnded);
         engine.StepFrame();
         EXPECT_TRUE(unused.expired());
+
+        // A change of screen earlier in the same frame does not hold the sweep back.
+        const std::weak_ptr unusedAgain = LoadRuntimeSettings(engine);
+        memory.Request(ScreenTransition);
+        memory.Request(WorldEnded);
+        engine.StepFrame();
+        EXPECT_TRUE(unusedAgain.expired());
     }
 }
 

@@ -5,8 +5,24 @@
 #include "engine/assets/assets.hpp"
 
 #include <algorithm>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quarne::shell {
+namespace {
+
+/// Loading a world and ending one free their pieces across every thread's heap, and the allocator keeps those pages
+/// for itself, so that each world entered would add to the resident memory. This hands the empty pages back.
+void ReturnFreePagesToTheSystem() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 using enum ClientMemoryCleanupReason;
 
@@ -29,8 +45,8 @@ base::Subscription ClientMemoryCleanupCoordinator::Register(IClientMemoryCleanup
 
 void ClientMemoryCleanupCoordinator::Request(ClientMemoryCleanupReason reason) {
     CallParticipants(reason);
-    if (reason == SceneTransition || reason == WorldEnded || reason == LowMemory)
-        RequestSweep();
+    sweepAssets = sweepAssets || reason == SceneTransition || reason == WorldEnded || reason == LowMemory;
+    RequestTidying();
 }
 
 void ClientMemoryCleanupCoordinator::CallParticipants(ClientMemoryCleanupReason reason) const {
@@ -49,12 +65,14 @@ void ClientMemoryCleanupCoordinator::CallParticipants(ClientMemoryCleanupReason 
     }
 }
 
-void ClientMemoryCleanupCoordinator::RequestSweep() {
-    if (pendingSweep)
+void ClientMemoryCleanupCoordinator::RequestTidying() {
+    if (pendingTidying)
         return;
-    pendingSweep = engine.On(engine::FramePhase::End).Subscribe([this] {
-        pendingSweep.Reset();
-        engine.Service<engine::Assets>().SweepUnreferenced();
+    pendingTidying = engine.On(engine::FramePhase::End).Subscribe([this] {
+        pendingTidying.Reset();
+        if (std::exchange(sweepAssets, false))
+            engine.Service<engine::Assets>().SweepUnreferenced();
+        ReturnFreePagesToTheSystem();
     });
 }
 

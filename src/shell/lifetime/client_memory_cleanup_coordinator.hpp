@@ -28,7 +28,8 @@ public:
 };
 
 /// Calls the participants, newest first. When a scene or a world has ended or memory is low, it also drops the assets
-/// that nothing refers to, in one sweep at the end of the frame. Its destruction requests `ApplicationShutdown`.
+/// that nothing refers to, in one sweep at the end of the frame. At the end of a frame with any request, it hands the
+/// heap pages that were freed back to the system. Its destruction requests `ApplicationShutdown`.
 class ClientMemoryCleanupCoordinator final : public IClientMemoryCleanupService {
 public:
     explicit ClientMemoryCleanupCoordinator(engine::Engine& owner);
@@ -44,12 +45,13 @@ private:
     };
 
     void CallParticipants(ClientMemoryCleanupReason reason) const;
-    void RequestSweep();
+    void RequestTidying();
 
     engine::Engine& engine;
     std::vector<Entry> participants;
     base::Subscription lowMemory;
-    base::Subscription pendingSweep;
+    base::Subscription pendingTidying;
+    bool sweepAssets = false;
 };
 
 }  // namespace quarne::shell
