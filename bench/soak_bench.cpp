@@ -6,6 +6,7 @@
 #include "support/figures.hpp"
 #include "support/user_input.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -64,6 +65,9 @@ int main() {
         if (second != lastSecond) {
             Steer(client.Engine, second);
             lastSecond = second;
+            client.Engine.Log.Clear();  // The test engine keeps every line; the client itself does not.
+            if (second % 30 == 0)
+                std::fprintf(stderr, "%d s: %.1f MiB resident\n", second, bench::ResidentMebibytes());
         }
         if (residentAtOneSixth == 0 && now - start >= minutes * 10)
             residentAtOneSixth = bench::ResidentMebibytes();
