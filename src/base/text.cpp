@@ -111,10 +111,6 @@ std::string ToUtf8(std::u32string_view text) {
     return result;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    return ReplaceInvalidUtf8(text) == text;
-}
-
 std::string ReplaceInvalidUtf8(std::string_view text) {
     return Map(text, [](char32_t character) { return character; });
 }

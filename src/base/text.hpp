@@ -17,7 +17,6 @@ void AppendCharacter(std::string& text, char32_t character);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 
-bool IsValidUtf8(std::string_view text);
 std::string ReplaceInvalidUtf8(std::string_view text);
 
 /// Limits on typed text count UTF-16 units; limits on the wire count bytes. Neither cut splits a character.

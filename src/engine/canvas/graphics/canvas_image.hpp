@@ -15,8 +15,6 @@ public:
     const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value);
 
-    const Asset<Texture>& GetTexture() const { return texture; }
-    const Rect& TextureArea() const { return textureArea; }
     /// Shows a part of a texture, given in fractions from its bottom left corner.
     void SetTexture(Asset<Texture> value, const Rect& area = WholeTexture);
 
