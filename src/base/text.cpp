@@ -132,12 +132,6 @@ std::string_view CutToUtf16Length(std::string_view text, std::size_t maxUnits) {
     return text;
 }
 
-std::string_view CutToBytes(std::string_view text, std::size_t maxBytes) {
-    while (maxBytes > 0 && maxBytes < text.size() && (text[maxBytes] & 0xC0) == 0x80)
-        --maxBytes;
-    return text.substr(0, maxBytes);
-}
-
 bool IsWhiteSpace(char32_t character) {
     constexpr std::u32string_view Others = U" \x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
     return (character >= U'\t' && character <= U'\r') || (character >= 0x2000 && character <= 0x200A) ||
