@@ -21,7 +21,6 @@ public:
     /// Shrinks a picture along one side rather than stretch it.
     void SetPreserveAspect(bool value) { Assign(preserveAspect, value, CanvasChange::Paint); }
 
-    float Fill() const { return fill; }
     /// Shows only this fraction, from the left.
     void SetFill(float value) { Assign(fill, Clamp01(value), CanvasChange::Paint); }
 
