@@ -111,10 +111,6 @@ std::string ToUtf8(std::u32string_view text) {
     return result;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    return ReplaceInvalidUtf8(text) == text;
-}
-
 std::string ReplaceInvalidUtf8(std::string_view text) {
     return Map(text, [](char32_t character) { return character; });
 }
@@ -134,12 +130,6 @@ std::string_view CutToUtf16Length(std::string_view text, std::size_t maxUnits) {
             return text.substr(0, start);
     }
     return text;
-}
-
-std::string_view CutToBytes(std::string_view text, std::size_t maxBytes) {
-    while (maxBytes > 0 && maxBytes < text.size() && (text[maxBytes] & 0xC0) == 0x80)
-        --maxBytes;
-    return text.substr(0, maxBytes);
 }
 
 bool IsWhiteSpace(char32_t character) {

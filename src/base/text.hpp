@@ -17,13 +17,11 @@ void AppendCharacter(std::string& text, char32_t character);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 
-bool IsValidUtf8(std::string_view text);
 std::string ReplaceInvalidUtf8(std::string_view text);
 
-/// Limits on typed text count UTF-16 units; limits on the wire count bytes. Neither cut splits a character.
+/// Limits on typed text count UTF-16 units. The cut never splits a character.
 std::size_t Utf16Length(std::string_view text);
 std::string_view CutToUtf16Length(std::string_view text, std::size_t maxUnits);
-std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 
 bool IsWhiteSpace(char32_t character);
 bool IsControl(char32_t character);

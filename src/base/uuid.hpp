@@ -17,7 +17,6 @@ struct Uuid {
     /// Takes 32 hexadecimal digits, with or without dashes.
     static std::optional<Uuid> TryParse(std::string_view text);
 
-    bool IsEmpty() const { return *this == Uuid{}; }
     /// 32 digits without dashes.
     std::string ToHex() const;
 

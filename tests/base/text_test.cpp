@@ -19,8 +19,6 @@ TEST(Text, ReplacesEachBadSequenceAndKeepsWhatFollows) {
 TEST(Text, CutsNeverSplitACharacter) {
     EXPECT_EQ(Utf16Length("aя😀"), 4u);
     EXPECT_EQ(CutToUtf16Length("aя😀", 3), "aя");
-    EXPECT_EQ(CutToBytes("aя😀", 2), "a");
-    EXPECT_EQ(CutToBytes("aя😀", 99), "aя😀");
 }
 
 TEST(Text, KnowsUnicodeBlanksAndCyrillicCase) {

@@ -19,7 +19,6 @@ public:
     /// Raises `InvalidData` that names the bundle when it is damaged or would unpack to more than the limits.
     Bundle(std::string bundleName, base::Bytes content);
 
-    const std::string& Name() const { return name; }
     /// In the bundle's order, with their extensions.
     const std::vector<std::string>& FileNames() const { return fileNames; }
 

@@ -24,7 +24,6 @@ public:
     void OpenDefaultDevice();
     /// A device that plays into memory, and only as far as `RenderLoopback` asks.
     void OpenLoopbackDevice();
-    bool HasDevice() const { return device != nullptr; }
 
     /// The next samples of the loopback device, in mono and from -1 to 1.
     std::vector<float> RenderLoopback(double seconds);

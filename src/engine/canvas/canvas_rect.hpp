@@ -66,7 +66,6 @@ public:
     /// Changes the fields that are given and keeps the others.
     CanvasRect& Request(const SizeRequest& fields);
     CanvasRect& SetRequest(const SizeRequest& value);
-    const SizeRequest& GetRequest() const { return request; }
     CanvasRect& FitToContent(Fit value);
     /// Places this rectangle by its anchors although its parent has a layout group.
     CanvasRect& IgnoreLayout(bool value = true);

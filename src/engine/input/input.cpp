@@ -62,8 +62,6 @@ void Input::SetCursor(CursorState state) {
 }
 
 void Input::SetTextEntry(std::optional<Rect> area) {
-    if (!area)
-        composingText.clear();
     if (std::exchange(textEntryArea, area) != area && backend)
         backend->ApplyTextEntry(area);
 }
@@ -114,12 +112,10 @@ void Input::Apply(KeyEvent event) {
 
 void Input::Apply(const TextEvent& event) {
     typedText += event.Text;
-    composingText.clear();
     events.emplace_back(event);
 }
 
 void Input::Apply(const CompositionEvent& event) {
-    composingText = event.Text;
     events.emplace_back(event);
 }
 

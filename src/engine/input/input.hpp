@@ -64,7 +64,6 @@ public:
     void Consume(GamepadButton button);
 
     const std::string& TypedText() const { return typedText; }
-    const std::string& ComposingText() const { return composingText; }
     /// For a text field that has the focus: text is typed, and an input method opens beside that screen area.
     void BeginTextEntry(Rect area) { SetTextEntry(area); }
     void EndTextEntry() { SetTextEntry(std::nullopt); }
@@ -76,8 +75,6 @@ public:
     CursorState Cursor() const { return cursor; }
     bool IsCursorLocked() const { return cursor.Lock == CursorLock::Locked; }
     void SetCursor(CursorState state);
-
-    bool HasFocus() const { return hasFocus; }
 
     /// The backend must detach itself, by passing null, before it goes.
     void SetBackend(InputBackend* value);
@@ -117,7 +114,6 @@ private:
     std::array<Vec2, 2> sticks{Vec2(0), Vec2(0)};
     std::vector<Touch> touches;
     std::string typedText;
-    std::string composingText;
     bool hasGamepad = false;
     bool hasFocus = true;
 

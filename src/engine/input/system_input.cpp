@@ -2,9 +2,9 @@
 
 #include "base/log.hpp"
 #include "base/text.hpp"
+#include "engine/input/device_events.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/scancodes.hpp"
-#include "engine/platform/device_events.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/screen.hpp"
 

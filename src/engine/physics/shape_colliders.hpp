@@ -6,7 +6,6 @@ namespace quarne::engine {
 
 class BoxCollider final : public Collider {
 public:
-    Vec3 Size() const { return box.Size; }
     void SetSize(Vec3 size) {
         box = {size};
         Rebuild();
@@ -25,7 +24,6 @@ private:
 
 class SphereCollider final : public Collider {
 public:
-    float Radius() const { return sphere.Radius; }
     void SetRadius(float radius) {
         sphere = {radius};
         Rebuild();

@@ -2,8 +2,8 @@
 
 #include "base/errors.hpp"
 #include "base/format.hpp"
+#include "engine/input/device_events.hpp"
 #include "engine/input/system_input.hpp"
-#include "engine/platform/device_events.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/passes/world_painter.hpp"

@@ -67,9 +67,9 @@ T ValueOr(const std::vector<T>& values, std::size_t index, T fallback = {}) {
 
 }  // namespace
 
-Mesh::Mesh(std::string meshName, MeshData content) : name(std::move(meshName)), data(std::move(content)) {
+Mesh::Mesh(std::string_view meshName, MeshData content) : data(std::move(content)) {
     if (const auto fault = FindFault(data); !fault.empty())
-        throw base::InvalidData(base::Format("The mesh '{0}' cannot be drawn: {1}.", name, fault));
+        throw base::InvalidData(base::Format("The mesh '{0}' cannot be drawn: {1}.", meshName, fault));
     if (data.Normals.empty())
         data.Normals = SmoothNormals(data);
     bounds.Min = bounds.Max = ValueOr(data.Positions, 0);

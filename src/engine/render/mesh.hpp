@@ -5,7 +5,7 @@
 #include "engine/scene/math.hpp"
 
 #include <glm/ext/vector_uint4_sized.hpp>
-#include <string>
+#include <string_view>
 
 namespace quarne::engine {
 
@@ -35,9 +35,8 @@ public:
     static Asset<Mesh> Load(const AssetFile& file);
 
     /// Raises `InvalidData` when the lists do not fit each other.
-    Mesh(std::string meshName, MeshData content);
+    Mesh(std::string_view meshName, MeshData content);
 
-    const std::string& Name() const { return name; }
     const MeshData& Data() const { return data; }
     const Bounds& LocalBounds() const { return bounds; }
     bool IsSkinned() const { return !data.Joints.empty(); }
@@ -45,7 +44,6 @@ public:
     const gl::Geometry& Uploaded(gl::ObjectPool& pool) const;
 
 private:
-    std::string name;
     MeshData data;
     Bounds bounds;
     mutable gl::Geometry geometry;

@@ -93,7 +93,7 @@ MeshData BuildPrimitive(Primitive shape) {
 Asset<Mesh> PrimitiveMesh(Engine& engine, Primitive shape) {
     auto& mesh = engine.Service<PrimitiveMeshes>().Built[shape];
     if (!mesh)
-        mesh = std::make_shared<Mesh>(std::string(base::EnumName(shape)), BuildPrimitive(shape));
+        mesh = std::make_shared<Mesh>(base::EnumName(shape), BuildPrimitive(shape));
     return mesh;
 }
 

@@ -39,10 +39,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float fraction) {
-    return from + DeltaAngle(from, to) * Clamp01(fraction);
-}
-
 float AngleBetween(Vec3 first, Vec3 second) {
     const float lengths = glm::length(first) * glm::length(second);
     return lengths < 1e-15f ? 0 : std::acos(Clamp(glm::dot(first, second) / lengths, -1, 1)) * RadiansToDegrees;

@@ -102,7 +102,6 @@ float HalfLifeBlend(float seconds, float halfLife);
 float Repeat(float value, float length);
 /// The shortest turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float fraction);
 /// 0 when either vector has no length.
 float AngleBetween(Vec3 first, Vec3 second);
 

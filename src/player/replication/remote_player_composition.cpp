@@ -14,11 +14,6 @@ namespace {
 
 using engine::Search;
 
-std::string ShortTypeName(const engine::Component& component) {
-    const auto name = base::TypeName(typeid(component));
-    return name.substr(name.rfind(':') + 1);
-}
-
 void DisableEach(const auto& components) {
     for (auto* component : components)
         component->SetEnabled(false);
@@ -45,8 +40,10 @@ std::string RemotePlayerComposition::FirstFault() const {
         return "RemotePlayerComposition requires RemotePlayerMotionSource.";
     if (Object().GetInChildren<engine::CharacterController>(Search::All))
         return "Remote player composition must not contain CharacterController.";
-    if (const auto localOnly = LocalOnlyBehavioursOf(Object()); !localOnly.empty())
-        return "Remote player composition contains local-only behaviour " + ShortTypeName(*localOnly.front()) + ".";
+    if (const auto localOnly = LocalOnlyBehavioursOf(Object()); !localOnly.empty()) {
+        const engine::Component& first = *localOnly.front();
+        return "Remote player composition contains local-only behaviour " + base::ShortTypeName(typeid(first)) + ".";
+    }
     return {};
 }
 

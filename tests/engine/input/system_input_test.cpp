@@ -1,8 +1,8 @@
 #include "engine/input/system_input.hpp"
 
 #include "engine/input/control_path.hpp"
+#include "engine/input/device_events.hpp"
 #include "engine/input/scancodes.hpp"
-#include "engine/platform/device_events.hpp"
 #include "support/user_input.hpp"
 
 #include <SDL.h>

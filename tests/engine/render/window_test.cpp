@@ -1,6 +1,6 @@
 #include "engine/platform/window.hpp"
 
-#include "engine/platform/device_events.hpp"
+#include "engine/input/device_events.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/render/graphics.hpp"
 #include "support/screenshots.hpp"

@@ -42,12 +42,6 @@ bool Pointers::IsUnderOverlay(Vec2 pixel) const {
     return overlay && overlay->CoversPoint(pixel);
 }
 
-bool Pointers::IsOverInterface() const {
-    return std::ranges::any_of(trackers, [&](const auto& tracker) {
-        return IsUnderOverlay(tracker->Position()) || HitAt(tracker->Position());
-    });
-}
-
 void Pointers::Dispatch() {
     const auto& input = engine.Service<Input>();
     for (const auto& event : input.Events()) {

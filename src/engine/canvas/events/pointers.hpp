@@ -15,8 +15,6 @@ public:
 
     /// Where the mouse or a finger was last, in pixels from the bottom left corner.
     Vec2 Position() const { return lastPosition; }
-    /// Whether the mouse or a finger is on a graphic that takes the pointer, or on the overlay.
-    bool IsOverInterface() const;
     /// The object whose graphic takes the pointer at this point.
     SceneObject* HitAt(Vec2 pixel) const;
 

@@ -15,15 +15,12 @@ public:
     const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value);
 
-    const Asset<Texture>& GetTexture() const { return texture; }
-    const Rect& TextureArea() const { return textureArea; }
     /// Shows a part of a texture, given in fractions from its bottom left corner.
     void SetTexture(Asset<Texture> value, const Rect& area = WholeTexture);
 
     /// Shrinks a picture along one side rather than stretch it.
     void SetPreserveAspect(bool value) { Assign(preserveAspect, value, CanvasChange::Paint); }
 
-    float Fill() const { return fill; }
     /// Shows only this fraction, from the left.
     void SetFill(float value) { Assign(fill, Clamp01(value), CanvasChange::Paint); }
 

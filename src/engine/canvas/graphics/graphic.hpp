@@ -26,9 +26,7 @@ public:
     bool IsHitTarget() const { return hitTarget; }
     void SetHitTarget(bool value) { hitTarget = value; }
 
-    const std::optional<GraphicEffect>& Outline() const { return outline; }
     void SetOutline(Color value, Vec2 offset = {1, -1}) { Assign(outline, {{value, offset}}, CanvasChange::Paint); }
-    const std::optional<GraphicEffect>& Shadow() const { return shadow; }
     void SetShadow(Color value, Vec2 offset) { Assign(shadow, {{value, offset}}, CanvasChange::Paint); }
 
     // A widget shows its state through these.

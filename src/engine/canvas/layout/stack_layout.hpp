@@ -19,7 +19,6 @@ struct StackStyle {
 /// shrink evenly towards their minimum.
 class StackLayout : public LayoutGroup {
 public:
-    const StackStyle& Style() const { return style; }
     void SetStyle(const StackStyle& value) { Assign(style, value, CanvasChange::Layout); }
 
     LayoutNeed Measure(LayoutAxis axis, std::span<const LayoutSlot> children) const override;

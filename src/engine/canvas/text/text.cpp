@@ -25,12 +25,6 @@ void Text::SetText(std::string_view value) {
     Reshape();
 }
 
-TextStyle Text::Style() const {
-    auto current = style;
-    current.Color = GetColor();
-    return current;
-}
-
 void Text::SetStyle(const TextStyle& value) {
     SetColor(value.Color);
     style.Color = value.Color;

@@ -16,7 +16,6 @@ public:
     const std::string& GetText() const { return content; }
     void SetText(std::string_view value);
 
-    TextStyle Style() const;
     void SetStyle(const TextStyle& value);
     void SetSize(float value);
     void SetBold(bool value);

@@ -27,8 +27,6 @@ public:
     /// Keeps the index, clamped to the new list, silently.
     void SetOptions(std::vector<std::string> value);
 
-    /// The index of the chosen option; 0 without options.
-    int Value() const { return chosen; }
     void SetValue(int index);
     void SetValueSilently(int index);
 

@@ -20,8 +20,6 @@ class Slider final : public Widget, public DragHandler {
 public:
     explicit Slider(const SliderStyle& initialStyle = {}) : style(initialStyle) {}
 
-    float Min() const { return lowest; }
-    float Max() const { return highest; }
     // These two keep the value within the new rule, silently.
     void SetRange(float min, float max);
     void SetWholeNumbers(bool value);

@@ -35,7 +35,6 @@ public:
     /// Masks the text and keeps it from the clipboard. Caret and selection stay where they are.
     void SetPassword(bool value);
 
-    bool IsEditing() const { return editing; }
     const LineEditor& Editor() const { return editor; }
 
     /// Shown while the field is empty; its text is the caller's to set.
