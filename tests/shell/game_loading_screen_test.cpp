@@ -110,4 +110,3 @@ TEST(LoadingLayout, AllTextFitsOnEveryScreenInEveryLanguage) {
 }
 
 }  // namespace quarne::shell
-
