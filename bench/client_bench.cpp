@@ -8,10 +8,7 @@
 #include "support/screenshots.hpp"
 #include "support/user_input.hpp"
 
-#include <thread>
-
 using namespace quarne;
-using State = tests::WholeClient::State;
 
 namespace {
 
