@@ -66,8 +66,11 @@ int main() {
             Steer(client.Engine, second);
             lastSecond = second;
             client.Engine.Log.Clear();  // The test engine keeps every line; the client itself does not.
-            if (second % 30 == 0)
-                std::fprintf(stderr, "%d s: %.1f MiB resident\n", second, bench::ResidentMebibytes());
+            if (second % 30 == 0) {
+                const auto at = client.Player().Position();
+                std::fprintf(stderr, "%d s at (%.0f, %.0f): %.1f MiB resident, %.1f MiB in use on the heap\n", second,
+                             at.x, at.z, bench::ResidentMebibytes(), bench::HeapInUseMebibytes());
+            }
         }
         if (residentAtOneSixth == 0 && now - start >= minutes * 10)
             residentAtOneSixth = bench::ResidentMebibytes();

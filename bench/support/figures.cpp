@@ -13,6 +13,10 @@
 #include <new>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 thread_local std::uint64_t allocations = 0;
 }
@@ -76,6 +80,15 @@ double ResidentMebibytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double HeapInUseMebibytes() {
+#if defined(__GLIBC__)
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+#else
+    return 0;
+#endif
 }
 
 namespace {

@@ -21,6 +21,9 @@ double Percentile(std::vector<double> samples, double fraction);
 std::uint64_t AllocationCount();
 
 double ResidentMebibytes();
+/// What the program's heap holds in blocks it has not freed: unlike the resident memory, this leaves out the pages
+/// that the allocator keeps for later.
+double HeapInUseMebibytes();
 int ThreadCount();
 int FileDescriptorCount();
 
