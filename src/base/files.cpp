@@ -128,6 +128,19 @@ void ReplaceFile(const Path& source, const Path& target) {
     OpenFile(FolderOf(target), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+LineFile::LineFile(const Path& filePath) : file(nullptr, std::fclose) {
+    CreateFolder(FolderOf(filePath));
+    file.reset(std::fopen(filePath.c_str(), "we"));
+    if (!file)
+        Fail("create", filePath);
+}
+
+void LineFile::WriteLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), file.get());
+    std::fputc('\n', file.get());
+    std::fflush(file.get());
+}
+
 Path InstallFolder() {
     const Path link = "/proc/self/exe";
     std::error_code error;

@@ -2,8 +2,10 @@
 
 #include "base/bytes.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 /// Every failure here is an `IoError` that names the file.
@@ -28,6 +30,20 @@ void WriteAtomically(const Path& path, std::string_view content);
 
 /// Moves a finished file over `target` with the same promise.
 void ReplaceFile(const Path& source, const Path& target);
+
+/// A text file that grows a line at a time, such as a log or a report. Each line reaches the system as it is written.
+class LineFile {
+public:
+    /// Creates the folders and starts the file afresh.
+    explicit LineFile(const Path& filePath);
+
+    /// Never raises, since it may serve a log: a line that cannot be written is lost, and `HasFailed` tells.
+    void WriteLine(std::string_view line);
+    bool HasFailed() const { return std::ferror(file.get()) != 0; }
+
+private:
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file;
+};
 
 /// The folder that holds the running program's "bin", "lib" and "share".
 Path InstallFolder();

@@ -37,6 +37,22 @@ TEST(Files, ASaveThatReachesAPipeNeverReplacesTheFile) {
     EXPECT_EQ(ReadText(file), "first");
 }
 
+TEST(Files, ALineFileStartsAfreshAndEachLineCanBeReadAtOnce) {
+    const tests::TemporaryFolder folder;
+    const auto file = folder / "new/folder/report.log";
+    WriteAtomically(file, "an earlier run\n");
+
+    LineFile lines(file);
+    EXPECT_EQ(ReadText(file), "");
+    lines.WriteLine("first");
+    lines.WriteLine("");
+    lines.WriteLine("third");
+    EXPECT_EQ(ReadText(file), "first\n\nthird\n");
+    EXPECT_FALSE(lines.HasFailed());
+
+    EXPECT_THROW(LineFile{folder / "new"}, IoError);
+}
+
 TEST(Sha256, HashesAFileOfManyPieces) {
     const tests::TemporaryFolder folder;
     WriteAtomically(folder / "million", std::string(1'000'000, 'a'));

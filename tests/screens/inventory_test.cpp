@@ -1,4 +1,6 @@
 #include "base/format.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/input/player_input.hpp"
 #include "engine/scene/screen.hpp"
 #include "player/input/chat_input_capture.hpp"
 #include "player/input/desktop_input_context_state.hpp"
@@ -199,6 +201,17 @@ TEST_F(ScriptedInventory, OpensOnlyInTheWorldAndClosesWithIt) {
     EXPECT_THAT(Port->Calls, ElementsAre("RequestInventory(24)", "RequestInventory(0)"));
     EXPECT_EQ(Reading(Driver, 0), "1") << "The last character's items must be gone.";
     EXPECT_EQ(Reading(Driver, 23), "24");
+}
+
+TEST_F(ScriptedInventory, TheGamepadsNorthButtonOpensItAndEastClosesIt) {
+    Engine.Create("Player").Add<engine::PlayerInput>(
+        Engine.Service<engine::Assets>().Require<engine::InputActionSet>("Quarne/Input/Player"));
+    tests::Send(Engine, {engine::GamepadPresenceEvent{}});
+    Port->EnterWorld();
+    Driver.Press(engine::GamepadButton::North);
+    EXPECT_TRUE(Driver.IsShown("InventoryCanvas"));
+    Driver.Press(engine::GamepadButton::East);
+    EXPECT_FALSE(Driver.IsShown("InventoryCanvas"));
 }
 
 TEST_F(ScriptedInventory, WhileTheNextPageIsOnItsWayGesturesMeanTheSlotsOnTheScreen) {

@@ -3,7 +3,7 @@
 #include "base/files.hpp"
 #include "base/log.hpp"
 
-#include <fstream>
+#include <optional>
 
 namespace quarne::app {
 
@@ -14,7 +14,7 @@ public:
     explicit LogFile(const base::Path& dataFolder);
 
 private:
-    std::ofstream stream;
+    std::optional<base::LineFile> file;
     std::optional<base::LogSink> sink;
 };
 

@@ -2,20 +2,19 @@
 
 #include "engine/landscape/patch_selection.hpp"
 #include "engine/landscape/tile_resources.hpp"
-#include "engine/render/passes/shader_library.hpp"
-#include "engine/render/passes/shadow_map.hpp"
+#include "engine/render/passes/world_pass.hpp"
 
 namespace quarne::engine {
 
 /// Draws the terrain tiles, patch by patch, each with the cheapest shader that shows all that is in it.
-class TerrainPass {
+class TerrainPass final : public WorldPass {
 public:
     TerrainPass(Engine& owner, ShaderLibrary& library);
 
-    void ForgetAbsentTiles();
-    void Collect(const FrameView& view);
-    void DrawCasters(const FrameView& view, const ShadowCascade& cascade);
-    void Draw(const FrameView& view);
+    void Collect(const FrameView& view) override;
+    void DrawCasters(const FrameView& view, const ShadowCascade& cascade) override;
+    void Draw(const FrameView& view) override;
+    void Idle() override { ForgetAbsentTiles(); }
 
 private:
     struct Item {
@@ -27,6 +26,7 @@ private:
         Bounds Box;
     };
 
+    void ForgetAbsentTiles();
     void CollectTile(const FrameView& view, const TerrainTile& tile);
     void CompileAllVariants(const FrameView& view, Item sample);
     void DrawPatch(const FrameView& view, const Item& item, const ShaderVariant& variant);

@@ -4,6 +4,7 @@
 #include "base/format.hpp"
 #include "engine/input/device_events.hpp"
 #include "engine/input/system_input.hpp"
+#include "engine/landscape/terrain_pass.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/passes/world_painter.hpp"
@@ -85,7 +86,8 @@ Window::Window(Engine& owner, const WindowOptions& options)
         KeepFreedMemory();
         engine.Service<Quality>().SetLevel(Quality::Low);
     }
-    engine.Service<WorldPainter>();
+    engine.AddService<WorldPainter>(
+        engine, [](Engine& owner, ShaderLibrary& shaders) { return std::make_unique<TerrainPass>(owner, shaders); });
     input = std::make_unique<SystemInput>(engine, IsOffScreen() ? nullptr : Native());
 
     subscriptions += engine.On(FramePhase::PollDevices).Subscribe([this] { BeginFrame(); });

@@ -6,6 +6,7 @@
 #include "player/bindings/game_key_bindings.hpp"
 #include "player/bindings/gamepad_binding_overrides.hpp"
 #include "player/bindings/gameplay_key_binding_store.hpp"
+#include "player/bindings/key_document.hpp"
 #include "player/bindings/key_rebind_capture.hpp"
 
 namespace quarne::player {
@@ -61,7 +62,7 @@ void ResetGamepadToDefaults(engine::Engine& engine, engine::PlayerInput* playerI
 }
 
 void DeleteLegacyWholeAssetSnapshot(engine::Engine& engine) {
-    const auto path = InputFolder(engine) / "gameplay.inputactions.json";
+    const auto path = InputFolder(engine) / LegacyActionSetFileName;
     if (!base::FileExists(path))
         return;
     std::error_code error;

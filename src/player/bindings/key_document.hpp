@@ -18,6 +18,9 @@ using KeyProfile = std::map<Action, engine::Key>;
 /// Where the player's binding documents are kept.
 base::Path InputFolder(const engine::Engine& engine);
 
+/// The document in `InputFolder` in which earlier versions kept the whole action set. It is only ever deleted.
+inline constexpr std::string_view LegacyActionSetFileName = "gameplay.inputactions.json";
+
 /// A file that gives actions their keys, both by name.
 struct KeyDocument {
     struct Entry {

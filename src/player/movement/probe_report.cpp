@@ -1,6 +1,5 @@
 #include "player/movement/probe_report.hpp"
 
-#include "base/errors.hpp"
 #include "base/format.hpp"
 #include "player/movement/movement_diagnostics.hpp"
 
@@ -15,14 +14,6 @@ constexpr float Negligible = 0.000001f;
 constexpr float LargestGoodAngle = 15;
 constexpr float SmallestWrongAngle = 45;
 
-std::FILE* Create(const base::Path& path) {
-    base::CreateFolder(path.parent_path());
-    if (auto* file = std::fopen(path.c_str(), "we"))
-        return file;
-    throw base::IoError(
-        base::Format("Cannot create '{0}': {1}", path.string(), std::generic_category().message(errno)));
-}
-
 std::string_view VerdictOn(float angle) {
     if (angle <= LargestGoodAngle)
         return "OK";
@@ -32,11 +23,10 @@ std::string_view VerdictOn(float angle) {
 }  // namespace
 
 ProbeReport::ProbeReport(const base::Path& path, const engine::FrameTime& clock)
-    : file(Create(path), std::fclose), time(clock), startedAt(clock.UnscaledNow) {}
+    : file(path), time(clock), startedAt(clock.UnscaledNow) {}
 
 void ProbeReport::Write(std::string_view message) {
-    std::fputs(base::Format("[{0,7:0.000}] {1}\n", time.UnscaledNow - startedAt, message).c_str(), file.get());
-    std::fflush(file.get());
+    file.WriteLine(base::Format("[{0,7:0.000}] {1}", time.UnscaledNow - startedAt, message));
 }
 
 void ProbeReport::WriteResult(std::string_view source, std::string_view phase, Vec3 expected, Vec3 observed) {

@@ -4,9 +4,6 @@
 #include "engine/scene/frame_time.hpp"
 #include "engine/scene/math.hpp"
 
-#include <cstdio>
-#include <memory>
-
 namespace quarne::player {
 
 /// The file that a movement probe writes. Each line is stamped with the seconds since the start and flushed at once.
@@ -19,10 +16,10 @@ public:
     void Write(std::string_view message);
     /// Compares two level directions and gives a verdict.
     void WriteResult(std::string_view source, std::string_view phase, engine::Vec3 expected, engine::Vec3 observed);
-    bool HasFailed() const { return std::ferror(file.get()) != 0; }
+    bool HasFailed() const { return file.HasFailed(); }
 
 private:
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file;
+    base::LineFile file;
     const engine::FrameTime& time;
     double startedAt;
 };

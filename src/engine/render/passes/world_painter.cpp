@@ -1,6 +1,5 @@
 #include "engine/render/passes/world_painter.hpp"
 
-#include "engine/landscape/terrain_pass.hpp"
 #include "engine/render/atmosphere.hpp"
 #include "engine/render/passes/mesh_pass.hpp"
 #include "engine/render/passes/noise_image.hpp"
@@ -47,13 +46,13 @@ void SetWorldState(bool drawingWorld) {
 }  // namespace
 
 struct WorldPainter::Passes {
-    Passes(Engine& engine, gl::ObjectPool& pool)
-        : Shaders(engine), Meshes(engine, Shaders), Terrain(engine, Shaders), Sky(engine, Shaders),
+    Passes(Engine& engine, gl::ObjectPool& pool, const WorldPassFactory& makeGround)
+        : Shaders(engine), Meshes(engine, Shaders), Ground(makeGround(engine, Shaders)), Sky(engine, Shaders),
           FrameBuffer(pool, gl::ObjectKind::Buffer) {}
 
     ShaderLibrary Shaders;
     MeshPass Meshes;
-    TerrainPass Terrain;
+    std::unique_ptr<WorldPass> Ground;
     SkyPass Sky;
     ShadowMap Shadows;
     Texture Noise{"Noise", MakeNoiseImage(), {.Repeat = true}};
@@ -62,7 +61,8 @@ struct WorldPainter::Passes {
     std::optional<RenderTarget> OwnTarget;
 };
 
-WorldPainter::WorldPainter(Engine& owner) : engine(owner), graphics(*engine.FindService<Graphics>()) {
+WorldPainter::WorldPainter(Engine& owner, WorldPassFactory ground)
+    : engine(owner), graphics(*engine.FindService<Graphics>()), makeGround(std::move(ground)) {
     drawing = engine.On(FramePhase::DrawWorld).Subscribe([this] { Paint(); });
 }
 
@@ -77,7 +77,7 @@ void WorldPainter::Paint() {
     } else {
         glClear(GL_COLOR_BUFFER_BIT);
         if (passes)
-            passes->Terrain.ForgetAbsentTiles();
+            passes->Ground->Idle();
     }
     SetWorldState(false);
 }
@@ -85,24 +85,24 @@ void WorldPainter::Paint() {
 void WorldPainter::PaintWorld(const Camera& camera) {
     auto& pool = graphics.Objects();
     if (!passes)
-        passes = std::make_unique<Passes>(engine, pool);
+        passes = std::make_unique<Passes>(engine, pool, makeGround);
     const auto view = ViewOf(camera);
     const auto& target = ChooseTarget(camera);
 
     passes->Shaders.FollowQuality();
     passes->Meshes.Collect(view);
-    passes->Terrain.Collect(view);
+    passes->Ground->Collect(view);
     passes->Shadows.Fit(view, camera, NormalizeOrZero(engine.Service<Atmosphere>().SunDirection));
     UploadFrameValues(view, camera);
     passes->Shadows.Draw(pool, [&](const ShadowCascade& cascade) {
         passes->Meshes.DrawCasters(view, cascade);
-        passes->Terrain.DrawCasters(view, cascade);
+        passes->Ground->DrawCasters(view, cascade);
     });
 
     target.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);  // The sky covers the colours.
     passes->Noise.Bind(pool, texture_unit::Noise);
-    passes->Terrain.Draw(view);
+    passes->Ground->Draw(view);
     graphics.StartFillingPixels();
     passes->Meshes.DrawOpaque(view);
     passes->Sky.Draw(pool);  // Late, so that the depth test spares most of its pixels.

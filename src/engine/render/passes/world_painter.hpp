@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/passes/world_pass.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace quarne::engine {
@@ -7,12 +8,12 @@ namespace quarne::engine {
 class Camera;
 class Graphics;
 class RenderTarget;
-struct FrameView;
 
-/// Service: fills the frame at `FramePhase::DrawWorld` with what the frontmost camera sees, or with black.
+/// Service: fills the frame at `FramePhase::DrawWorld` with what the frontmost camera sees, or with black. The ground
+/// is drawn first, by the pass that `ground` makes, then the meshes and the sky.
 class WorldPainter {
 public:
-    explicit WorldPainter(Engine& owner);
+    WorldPainter(Engine& owner, WorldPassFactory ground);
     ~WorldPainter();
 
 private:
@@ -27,6 +28,7 @@ private:
 
     Engine& engine;
     Graphics& graphics;
+    WorldPassFactory makeGround;
     std::unique_ptr<Passes> passes;
     base::Subscription drawing;
 };

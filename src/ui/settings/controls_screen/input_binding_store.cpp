@@ -1,7 +1,6 @@
 #include "ui/settings/controls_screen/input_binding_store.hpp"
 
 #include "base/log.hpp"
-#include "player/bindings/key_document.hpp"
 
 namespace quarne::ui::InputBindingStore {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/bindings/key_document.hpp"
+
 #include <filesystem>
 #include <string_view>
 
@@ -10,7 +12,7 @@ class Engine;
 /// The file in which earlier versions kept the whole action set.
 namespace quarne::ui::InputBindingStore {
 
-inline constexpr std::string_view FileName = "gameplay.inputactions.json";
+inline constexpr std::string_view FileName = player::LegacyActionSetFileName;
 
 std::filesystem::path FilePath(const engine::Engine& engine);
 /// A failure is only logged.
