@@ -11,8 +11,8 @@ using testing::HasSubstr;
 
 struct ClientCommandLine : testing::Test {
     /// Returns the exit status.
-    std::optional<int> RunWithoutDisplay(const std::vector<std::string>& options) {
-        std::vector<std::string> command{"--ignore-environment", ProgramPath("quarne"), "--data-dir", folder / "data"};
+    std::optional<int> RunWithoutDisplay(const std::vector<std::string>& options, std::string_view program = "quarne") {
+        std::vector<std::string> command{"--ignore-environment", ProgramPath(program), "--data-dir", folder / "data"};
         command.insert(command.end(), options.begin(), options.end());
         ChildProcess client(command, folder / "output");
         const auto status = client.AwaitExit();
@@ -53,6 +53,14 @@ TEST_F(ClientCommandLine, HelpAndVersionNeedNoDisplayAndWriteNoFile) {
     EXPECT_EQ(RunWithoutDisplay({"--version"}), EXIT_SUCCESS);
     EXPECT_EQ(output, base::Format("quarne {0}\n", base::ProgramVersion()));
     EXPECT_FALSE(std::filesystem::exists(folder / "data"));
+}
+
+// The phone client keeps apart, so that the full screen it always takes does not become the desktop client's.
+TEST_F(ClientCommandLine, EachClientNamesAFolderOfItsOwn) {
+    for (const std::string program : {"quarne", "quarne-phone"}) {
+        EXPECT_EQ(RunWithoutDisplay({"--help"}, program), EXIT_SUCCESS);
+        EXPECT_THAT(output, HasSubstr(base::Format("Default: $XDG_DATA_HOME/{0}.", program)));
+    }
 }
 
 }  // namespace quarne::tests

@@ -23,6 +23,11 @@ constexpr engine::Int2 DesktopWindow{1280, 720};
 /// The shape of a phone held sideways.
 constexpr engine::Int2 PhoneWindow{1300, 600};
 
+/// Also the name of its data folder.
+std::string_view ProgramName(engine::DeviceKind device) {
+    return device == engine::DeviceKind::Phone ? "quarne-phone" : "quarne";
+}
+
 struct LaunchOptions {
     base::Path ConfigurationFile;
     base::Path DataFolder;
@@ -33,10 +38,12 @@ struct LaunchOptions {
 LaunchOptions ReadCommandLine(std::span<const char* const> arguments, std::string_view program) {
     LaunchOptions launch;
     bool wantsHelp = false;
+    const auto dataFolderHelp =
+        base::Format("Keep content, settings and the log here. Default: $XDG_DATA_HOME/{0}.", program);
     const base::CommandLineOption options[] = {
         {"--config", "FILE", "Read addresses and other runtime settings from this JSON file.",
          [&](std::string_view file) { launch.ConfigurationFile = file; }},
-        {"--data-dir", "DIR", "Keep content, settings and the log here. Default: $XDG_DATA_HOME/quarne.",
+        {"--data-dir", "DIR", dataFolderHelp,
          [&](std::string_view folder) { launch.DataFolder = std::filesystem::absolute(folder); }},
         {"--version", "", "Print the version.",
          [&](std::string_view) { launch.Answer = base::Format("{0} {1}\n", program, base::ProgramVersion()); }},
@@ -53,9 +60,10 @@ void Play(const LaunchOptions& launch, engine::DeviceKind device) {
     std::optional<base::LogSink> terminal;
     std::optional<LogFile> logFile;
 
-    engine::Engine engine({.DataFolder = launch.DataFolder.empty() ? base::UserDataFolder("quarne") : launch.DataFolder,
-                           .AssetFolder = base::InstallFolder() / "share/quarne/assets",
-                           .Device = device});
+    // A phone is a device of its own: its settings, such as the full screen it always takes, stay off the desktop's.
+    const auto dataFolder = launch.DataFolder.empty() ? base::UserDataFolder(ProgramName(device)) : launch.DataFolder;
+    engine::Engine engine(
+        {.DataFolder = dataFolder, .AssetFolder = base::InstallFolder() / "share/quarne/assets", .Device = device});
     if (!launch.ConfigurationFile.empty())
         shell::ApplyConfigurationFile(engine, launch.ConfigurationFile);
     auto& window = engine.AddService<engine::Window>(
@@ -77,7 +85,7 @@ void Play(const LaunchOptions& launch, engine::DeviceKind device) {
 }  // namespace
 
 int RunClient(int argumentCount, const char* const* arguments, engine::DeviceKind device) {
-    const std::string_view program = device == engine::DeviceKind::Phone ? "quarne-phone" : "quarne";
+    const std::string_view program = ProgramName(device);
     std::signal(SIGPIPE, SIG_IGN);
     try {
         const auto launch =
