@@ -1,10 +1,19 @@
 #include "native/transport/packet_window.hpp"
 
+#include <cstdlib>
+
 namespace quarne::native {
 
 PacketWindow::Novelty PacketWindow::Classify(Sequence sequence) const {
+    if (sequence == 0)
+        return Novelty::New;
+    if (Lead(sequence, newest == 0 ? origin : newest) > Acknowledgement::Reach) {
+        const auto besideTheLast = farAhead ? Lead(sequence, *farAhead) : 0;
+        return besideTheLast != 0 && std::abs(besideTheLast) <= Acknowledgement::Reach ? Novelty::New
+                                                                                       : Novelty::FarAhead;
+    }
     const auto age = -Lead(sequence, newest);
-    if (sequence == 0 || newest == 0 || age < 0)
+    if (newest == 0 || age < 0)
         return Novelty::New;
     if (age >= Length)
         return Novelty::TooOld;
@@ -14,6 +23,7 @@ PacketWindow::Novelty PacketWindow::Classify(Sequence sequence) const {
 void PacketWindow::Mark(Sequence sequence) {
     if (sequence == 0)
         return;
+    farAhead.reset();
     const auto lead = newest == 0 ? Length : Lead(sequence, newest);
     if (lead > 0) {
         received <<= lead;

@@ -11,6 +11,10 @@ constexpr Sequence After(Sequence sequence) {
     return sequence + 1 == 0 ? 1 : sequence + 1;
 }
 
+constexpr Sequence Before(Sequence sequence) {
+    return sequence - 1 == 0 ? ~Sequence{0} : sequence - 1;
+}
+
 /// How far `sequence` is ahead of `other`, the shorter way round; negative when it is behind.
 constexpr std::int64_t Lead(Sequence sequence, Sequence other) {
     return static_cast<std::int32_t>(sequence - other);
