@@ -141,6 +141,19 @@ TEST(Connection, ADamagedCopyOfADatagramCostsNoMessageAcrossTheWrap) {
     EXPECT_GT(path.Receiver.Statistics().RxRejected, 0U);
 }
 
+TEST(Connection, ASequencedStreamLeapsAheadOnlyForARunOfNumbers) {
+    Connection connection;
+    std::vector<Sequence> taken;
+    // A damaged copy that says 4000, then a run that follows a long loss.
+    const std::pair<Sequence, Sequence> arrivals[] = {{1, 1}, {2, 4'000}, {3, 2}, {4, 900}, {5, 901}, {6, 902}};
+    for (const auto& [packet, message] : arrivals) {
+        for (const auto& arrival : connection.Receive(
+                 FromPeer({.DeliveryClass = UnreliableSequenced, .PacketSeq = packet, .ChannelSeq = message}), 0s))
+            taken.push_back(arrival.Header.Transport.ChannelSeq);
+    }
+    EXPECT_THAT(taken, ElementsAre(1, 2, 901, 902));
+}
+
 TEST(Connection, LeavesOutTheNumbersThatAPeerSaysItHasReceivedBeforeTheyWereSent) {
     Connection connection;
     for (int message = 0; message < 3; ++message)

@@ -1,17 +1,12 @@
 #include "native/transport/packet_window.hpp"
 
-#include <cstdlib>
-
 namespace quarne::native {
 
 PacketWindow::Novelty PacketWindow::Classify(Sequence sequence) const {
     if (sequence == 0)
         return Novelty::New;
-    if (Lead(sequence, newest == 0 ? origin : newest) > Acknowledgement::Reach) {
-        const auto besideTheLast = farAhead ? Lead(sequence, *farAhead) : 0;
-        return besideTheLast != 0 && std::abs(besideTheLast) <= Acknowledgement::Reach ? Novelty::New
-                                                                                       : Novelty::FarAhead;
-    }
+    if (!leaps.Allows(sequence, newest == 0 ? origin : newest))
+        return Novelty::FarAhead;
     const auto age = -Lead(sequence, newest);
     if (newest == 0 || age < 0)
         return Novelty::New;
@@ -23,7 +18,7 @@ PacketWindow::Novelty PacketWindow::Classify(Sequence sequence) const {
 void PacketWindow::Mark(Sequence sequence) {
     if (sequence == 0)
         return;
-    farAhead.reset();
+    leaps.Reset();
     const auto lead = newest == 0 ? Length : Lead(sequence, newest);
     if (lead > 0) {
         received <<= lead;

@@ -3,7 +3,6 @@
 #include "native/transport/sequence.hpp"
 
 #include <bitset>
-#include <optional>
 
 namespace quarne::native {
 
@@ -15,15 +14,13 @@ public:
     /// `first` is the number that the peer starts from.
     explicit PacketWindow(Sequence first = 1) : origin(first - 1) {}
 
-    /// A number further ahead than an acknowledgement reaches is `FarAhead`, unless the number noted as far ahead just
-    /// before lies near it. One damaged number could otherwise push every genuine one out of the window, or at least
-    /// out of reach of the acknowledgement, while a peer that lost many datagrams in a row comes back with a run of
-    /// numbers.
+    /// A number further ahead than an acknowledgement reaches is `FarAhead` (see `LeapGuard`): one damaged number
+    /// could otherwise push every genuine one out of the window, or at least out of the acknowledgement's reach.
     Novelty Classify(Sequence sequence) const;
     /// The number must be `New`.
     void Mark(Sequence sequence);
     /// Remembers a number that was `FarAhead`, so that the next one near it is `New`.
-    void NoteFarAhead(Sequence sequence) { farAhead = sequence; }
+    void NoteFarAhead(Sequence sequence) { leaps.Refuse(sequence); }
     Acknowledgement Summary() const;
 
 private:
@@ -32,7 +29,7 @@ private:
     Sequence origin;  ///< What the window counts from before anything has been received.
     Sequence newest = 0;
     std::bitset<Length> received;  ///< Bit i stands for `newest` - i.
-    std::optional<Sequence> farAhead;
+    LeapGuard leaps{Acknowledgement::Reach};
 };
 
 }  // namespace quarne::native
