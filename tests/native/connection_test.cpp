@@ -101,16 +101,72 @@ TEST(Connection, CountsAndNeverAcknowledgesWhatItCannotTake) {
         {reliable(9, 1, 1), &NativeStats::RxTooOld},
         {reliable(9, 5'001, 90'000), &NativeStats::RxRejected},
         {reliable(9, 5'001, 1), &NativeStats::RxDropped, false},
+        // What a damaged copy may hold: a number that would leave the genuine ones out of the acknowledgement's reach,
+        // and a stream's number on a datagram of a class that has none.
+        {reliable(9, 5'066, 1), &NativeStats::RxRejected},
+        {FromPeer({0, Unreliable, {}, 9, 5'001, 1}), &NativeStats::MalformedDatagrams},
     };
     for (const auto& [datagram, counter, hasRoom] : cases) {
         Connection connection;
         connection.SetEpoch(9);
-        connection.Receive(FromPeer({.SessionEpoch = 9, .PacketSeq = 5'000}), 0s);
+        // Numbers far from the first, as after a long loss, are taken from the second of a run.
+        for (const Sequence packet : {4'999, 5'000})
+            connection.Receive(FromPeer({.SessionEpoch = 9, .PacketSeq = packet}), 0s);
+        const auto before = connection.Statistics().*counter;
         EXPECT_THAT(connection.Receive(datagram, 0s, hasRoom), IsEmpty());
-        EXPECT_EQ(connection.Statistics().*counter, 1U);
+        EXPECT_EQ(connection.Statistics().*counter, before + 1);
         EXPECT_THAT(connection.Flush(0s), IsEmpty());
         EXPECT_EQ(connection.State().AckSeq, 5'000U);
     }
+}
+
+TEST(Connection, ADamagedCopyOfADatagramCostsNoMessageAcrossTheWrap) {
+    constexpr std::uint64_t Count = 1'000;
+    tests::SimulatedPath path({.Damaged = 0.3, .Delay = 5ms}, 0xFFFF'FF00);
+    std::vector<std::uint64_t> received;
+    for (std::uint64_t step = 0; step < 30'000 && (step < Count * 10 || !path.Sender.AllAcknowledged()); ++step) {
+        if (step % 10 == 0 && step < Count * 10) {
+            path.Sender.Queue(Numbered(step / 10, ReliableOrdered));
+            // So that the acknowledgements come back on numbered datagrams, whose copies are damaged too.
+            path.Receiver.Queue(Numbered(step / 10, Unreliable));
+        }
+        for (const auto& arrival : path.Step())
+            received.push_back(arrival.Header.RequestId);
+    }
+
+    std::vector<std::uint64_t> all(Count);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(received, all);
+    EXPECT_TRUE(path.Sender.AllAcknowledged());
+    EXPECT_GT(path.Receiver.Statistics().RxRejected, 0U);
+}
+
+TEST(Connection, ASequencedStreamLeapsAheadOnlyForARunOfNumbers) {
+    Connection connection;
+    std::vector<Sequence> taken;
+    // A damaged copy that says 4000, then a run that follows a long loss.
+    const std::pair<Sequence, Sequence> arrivals[] = {{1, 1}, {2, 4'000}, {3, 2}, {4, 900}, {5, 901}, {6, 902}};
+    for (const auto& [packet, message] : arrivals) {
+        for (const auto& arrival : connection.Receive(
+                 FromPeer({.DeliveryClass = UnreliableSequenced, .PacketSeq = packet, .ChannelSeq = message}), 0s))
+            taken.push_back(arrival.Header.Transport.ChannelSeq);
+    }
+    EXPECT_THAT(taken, ElementsAre(1, 2, 901, 902));
+}
+
+TEST(Connection, LeavesOutTheNumbersThatAPeerSaysItHasReceivedBeforeTheyWereSent) {
+    Connection connection;
+    for (int message = 0; message < 3; ++message)
+        connection.Queue(Numbered(1, Unreliable));
+    connection.Flush(0s);
+    // A damaged copy made the peer take 5 and 7.
+    connection.Receive(FromPeer({.PacketSeq = 1, .AckSeq = 7, .AckBits = 0b11'1010}), 0s);
+    std::vector<Sequence> packets;
+    for (int message = 0; message < 3; ++message)
+        connection.Queue(Numbered(1, Unreliable));
+    for (const auto& datagram : connection.Flush(1s))
+        packets.push_back(HeaderOf(datagram).Transport.PacketSeq);
+    EXPECT_THAT(packets, ElementsAre(4, 6, 8));
 }
 
 TEST(Connection, SendsTheMostUrgentFirstInPacedBurstsAndOnlyTheNewestOfAKey) {

@@ -29,8 +29,13 @@ protected:
             forth.Put({std::move(datagram), address}, now);
         Service::Parcels outgoing;
         while (const auto parcel = forth.TryTake(now)) {
-            if (parcel->Peer == address)
+            if (parcel->Peer != address)
+                continue;
+            try {
                 service->Receive(*parcel, now, outgoing);
+            } catch (const base::Error&) {
+                // Ignored, as the listener ignores it.
+            }
         }
         service->Update(now, outgoing);
         for (const auto& parcel : outgoing)
@@ -123,6 +128,24 @@ TEST_F(LossySession, ASilentZoneIsGivenUpOnceAndWithinTenSeconds) {
     back.SetFaults({});
     watchFor(1min);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LossySession, DamagedCopiesCostNeitherASignInNorARequest) {
+    // Each copy follows its genuine datagram, as on a network whose checksum lets the odd damaged one through.
+    const LinkFaults damaging{.Damaged = 0.5, .Delay = 20ms};
+    forth.SetFaults(damaging);
+    back.SetFaults(damaging);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto name = "player " + std::to_string(attempt);
+        const auto session = SignIn(name);
+        const auto id = Ask<CharacterCreated>(CharacterCreateRequest{session, {}, name}).Character.CharacterId;
+        Ask<CharacterActivated>(CharacterSelectRequest{session, id});
+        for (const auto end = now + 1s; now < end;)
+            Step();
+        EXPECT_EQ(Ask<InventoryPage>(InventoryGetRequest{session, id}).CharacterId, id);
+        Ask<CharacterReleased>(CharacterReleaseRequest{session, id});
+    }
 }
 
 TEST_F(LossySession, ATicketExpires) {

@@ -21,7 +21,7 @@ std::optional<protocol::DatagramHeader> TryDecodeHeader(base::ByteSpan datagram)
 }  // namespace
 
 Connection::Connection(const NativeConfig& limits, Sequence firstSequence)
-    : config(limits), first(firstSequence), nextPacket(firstSequence) {}
+    : config(limits), first(firstSequence), window(firstSequence), nextPacket(firstSequence) {}
 
 bool Connection::Queue(Message message) {
     if (message.Payload.size() > protocol::MaxDatagramPayloadBytes)
@@ -53,11 +53,16 @@ std::vector<Arrival> Connection::Receive(base::ByteSpan datagram, Time now, bool
         ++(header ? counters.RxWrongSession : counters.MalformedDatagrams);
         return {};
     }
+    if (!IsConsistent(header->Transport)) {
+        ++counters.MalformedDatagrams;
+        return {};
+    }
 
     const auto& transport = header->Transport;
     lastHeardAt = now;
     if (!IsNewPacket(transport))
         return {};
+    NoteUnsentClaims({transport.AckSeq, transport.AckBits});
     retransmitter.Acknowledge({transport.AckSeq, transport.AckBits}, now);
 
     std::vector<Arrival> ready;
@@ -75,6 +80,36 @@ bool Connection::BelongsToSession(const protocol::DatagramHeader& header) const 
     return theirs == epoch || (theirs == 0 && header.Kind == MessageKind::ZoneConnect);
 }
 
+/// Only the numbered delivery classes carry a stream's number: a datagram that says otherwise was damaged on the way.
+bool Connection::IsConsistent(const protocol::TransportMeta& transport) {
+    const bool numbered = transport.DeliveryClass != DeliveryClass::Unreliable &&
+                          transport.DeliveryClass != DeliveryClass::RecoveryManaged;
+    return transport.ChannelSeq == 0 || numbered;
+}
+
+void Connection::NoteUnsentClaims(const Acknowledgement& acknowledgement) {
+    const auto lastSent = Before(nextPacket);
+    const auto claim = [&](Sequence packet) {
+        const auto lead = Lead(packet, lastSent);
+        // No further: a window takes no number further ahead than that.
+        if (packet != 0 && lead > 0 && lead <= Acknowledgement::Reach)
+            unsentClaims.insert(packet);
+    };
+    if (acknowledgement.Newest == 0)
+        return;
+    claim(acknowledgement.Newest);
+    for (int age = 1; age <= Acknowledgement::Reach; ++age) {
+        if ((acknowledgement.Bits >> (age - 1) & 1) != 0)
+            claim(acknowledgement.Newest - static_cast<Sequence>(age));
+    }
+    SkipClaimedNumbers();
+}
+
+void Connection::SkipClaimedNumbers() {
+    while (unsentClaims.erase(nextPacket) != 0)
+        nextPacket = After(nextPacket);
+}
+
 bool Connection::IsNewPacket(const protocol::TransportMeta& transport) {
     const auto novelty = window.Classify(transport.PacketSeq);
     if (novelty == PacketWindow::Novelty::Repeated) {
@@ -82,6 +117,10 @@ bool Connection::IsNewPacket(const protocol::TransportMeta& transport) {
         owesAcknowledgement |= IsReliable(transport.DeliveryClass);
     } else if (novelty == PacketWindow::Novelty::TooOld) {
         ++counters.RxTooOld;
+    } else if (novelty == PacketWindow::Novelty::FarAhead) {
+        // Not acknowledged: a genuine datagram comes again, or is followed by others near it.
+        window.NoteFarAhead(transport.PacketSeq);
+        ++counters.RxRejected;
     }
     return novelty == PacketWindow::Novelty::New;
 }
@@ -138,13 +177,15 @@ base::Bytes Connection::Frame(const Message& message) {
         .DeliveryClass = message.Via.Delivery,
         .Channel = message.Via.Channel,
         .SessionEpoch = IsZoneHandshake(message.Kind) ? 0 : epoch,
-        .PacketSeq = std::exchange(nextPacket, After(nextPacket)),
+        .PacketSeq = nextPacket,
         .ChannelSeq = message.ChannelSeq,
         .AckSeq = acknowledgement.Newest,
         .AckBits = acknowledgement.Bits,
     };
     auto datagram =
         protocol::DatagramCodec::EncodeWithTransport(message.Kind, transport, message.RequestId, message.Payload);
+    nextPacket = After(nextPacket);
+    SkipClaimedNumbers();
     ++counters.DatagramsSent;
     counters.BytesSent += datagram.size();
     return datagram;

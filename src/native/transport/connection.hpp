@@ -5,6 +5,8 @@
 #include "native/transport/retransmitter.hpp"
 #include "native/transport/send_queue.hpp"
 
+#include <set>
+
 namespace quarne::native {
 
 inline constexpr NativeConfig DefaultConfig{
@@ -38,6 +40,11 @@ public:
 
 private:
     bool BelongsToSession(const protocol::DatagramHeader& header) const;
+    static bool IsConsistent(const protocol::TransportMeta& transport);
+    /// The peer says that it has received numbers that were never sent: copies damaged on the way took them. Those
+    /// numbers are left out, since the peer would drop the genuine datagrams as repeated and acknowledge what it lost.
+    void NoteUnsentClaims(const Acknowledgement& acknowledgement);
+    void SkipClaimedNumbers();
     bool IsNewPacket(const protocol::TransportMeta& transport);
     void Admit(Arrival arrival, std::vector<Arrival>& ready);
     base::Bytes SendFirstCopy(Time now);
@@ -57,6 +64,7 @@ private:
     SendQueue queue;
     Retransmitter retransmitter;
     Sequence nextPacket;
+    std::set<Sequence> unsentClaims;
     std::map<StreamId, Sequence> nextChannelSeq;
     Time burstEndsAt{};
     std::uint32_t burstLeft = 0;

@@ -22,8 +22,13 @@ InboundStream::Outcome InboundStream::Take(Arrival arrival, std::vector<Arrival>
 
 InboundStream::Outcome InboundStream::TakeSequenced(Arrival arrival, std::vector<Arrival>& ready) {
     const auto sequence = arrival.Header.Transport.ChannelSeq;
-    if (newest != 0 && Lead(sequence, newest) <= 0)
+    if (Lead(sequence, newest) <= 0)
         return sequence == newest ? Outcome::Repeated : Outcome::Outdated;
+    if (!leaps.Allows(sequence, newest)) {
+        leaps.Refuse(sequence);
+        return Outcome::TooFarAhead;
+    }
+    leaps.Reset();
     newest = sequence;
     ready.push_back(std::move(arrival));
     return Outcome::Taken;

@@ -3,8 +3,12 @@
 namespace quarne::native {
 
 PacketWindow::Novelty PacketWindow::Classify(Sequence sequence) const {
+    if (sequence == 0)
+        return Novelty::New;
+    if (!leaps.Allows(sequence, newest == 0 ? origin : newest))
+        return Novelty::FarAhead;
     const auto age = -Lead(sequence, newest);
-    if (sequence == 0 || newest == 0 || age < 0)
+    if (newest == 0 || age < 0)
         return Novelty::New;
     if (age >= Length)
         return Novelty::TooOld;
@@ -14,6 +18,7 @@ PacketWindow::Novelty PacketWindow::Classify(Sequence sequence) const {
 void PacketWindow::Mark(Sequence sequence) {
     if (sequence == 0)
         return;
+    leaps.Reset();
     const auto lead = newest == 0 ? Length : Lead(sequence, newest);
     if (lead > 0) {
         received <<= lead;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 namespace quarne::native {
 
@@ -9,6 +11,10 @@ using Sequence = std::uint32_t;
 
 constexpr Sequence After(Sequence sequence) {
     return sequence + 1 == 0 ? 1 : sequence + 1;
+}
+
+constexpr Sequence Before(Sequence sequence) {
+    return sequence - 1 == 0 ? ~Sequence{0} : sequence - 1;
 }
 
 /// How far `sequence` is ahead of `other`, the shorter way round; negative when it is behind.
@@ -27,6 +33,27 @@ struct Acknowledgement {
         const auto age = Lead(Newest, sequence);
         return Newest != 0 && (age == 0 || (age > 0 && age <= Reach && (Bits >> (age - 1) & 1) != 0));
     }
+};
+
+/// Keeps one damaged number from carrying a count far ahead, while a count that a long loss left behind may still catch
+/// up: a number that leads by more than `reach` is taken only when the one refused just before lay near it.
+class LeapGuard {
+public:
+    explicit constexpr LeapGuard(std::int64_t reach) : longest(reach) {}
+
+    bool Allows(Sequence sequence, Sequence reference) const {
+        if (Lead(sequence, reference) <= longest)
+            return true;
+        const auto besideTheRefused = refused ? Lead(sequence, *refused) : 0;
+        return besideTheRefused != 0 && std::abs(besideTheRefused) <= longest;
+    }
+    void Refuse(Sequence sequence) { refused = sequence; }
+    /// A number was taken.
+    void Reset() { refused.reset(); }
+
+private:
+    std::int64_t longest;
+    std::optional<Sequence> refused;
 };
 
 }  // namespace quarne::native
