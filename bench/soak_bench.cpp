@@ -1,8 +1,12 @@
 // Plays the whole client in real time over a bad link: 20 % of datagrams lost, a tenth doubled, and the rest delayed
 // by differing amounts, so that they arrive out of order. QUARNE_SOAK_MINUTES sets how long; 30 by default.
+//
+// The player walks a square and comes back, over and over, so that what is measured is time on a bad link: memory
+// that grows with new ground, as caches of the map fill, is the terrain bench's to measure, over 10 km.
 
 #include "app/whole_client.hpp"
 #include "base/clock.hpp"
+#include "content/map/native_installed_map.hpp"
 #include "support/figures.hpp"
 #include "support/user_input.hpp"
 
@@ -20,22 +24,31 @@ double SoakMinutes() {
     return wanted ? std::max(1.0, std::atof(wanted)) : 30;
 }
 
-/// What the player does in each stretch of 12 s: walk, run, strafe, jump and stand.
+/// What the player does in each stretch of 12 s: walk, run, jump and stand, each stretch in the next direction of a
+/// square.
 void Steer(tests::TestEngine& engine, int second) {
     using engine::Key;
     struct Move {
         int Second;
+        bool Way;  ///< The stretch's direction, or else the key.
         Key Key;
         bool Down;
     };
     static constexpr Move Plan[] = {
-        {0, Key::W, true},          {3, Key::LeftShift, true}, {5, Key::D, true},  {6, Key::D, false},
-        {7, Key::LeftShift, false}, {8, Key::Space, true},     {8, Key::A, true},  {9, Key::Space, false},
-        {9, Key::A, false},         {10, Key::W, false},       {11, Key::S, true}, {11, Key::S, false},
+        {0, true, {}, true},          {3, false, Key::LeftShift, true}, {7, false, Key::LeftShift, false},
+        {8, false, Key::Space, true}, {9, false, Key::Space, false},    {10, true, {}, false},
     };
+    static constexpr Key Square[] = {Key::W, Key::D, Key::S, Key::A};
+    const Key way = Square[second / 12 % 4];
     for (const auto& move : Plan)
         if (move.Second == second % 12)
-            move.Down ? tests::Hold(engine, move.Key) : tests::Release(engine, move.Key);
+            move.Down ? tests::Hold(engine, move.Way ? way : move.Key)
+                      : tests::Release(engine, move.Way ? way : move.Key);
+}
+
+std::uint32_t CachedMapTiles(tests::WholeClient& client) {
+    const auto stats = client.Engine.Service<content::NativeInstalledMap>().TryGetCacheStats();
+    return stats ? stats->HeightEntries : 0;
 }
 
 }  // namespace
@@ -68,8 +81,10 @@ int main() {
             client.Engine.Log.Clear();  // The test engine keeps every line; the client itself does not.
             if (second % 30 == 0) {
                 const auto at = client.Player().Position();
-                std::fprintf(stderr, "%d s at (%.0f, %.0f): %.1f MiB resident, %.1f MiB in use on the heap\n", second,
-                             at.x, at.z, bench::ResidentMebibytes(), bench::HeapInUseMebibytes());
+                std::fprintf(stderr,
+                             "%d s at (%.0f, %.0f): %.1f MiB resident, %.1f MiB in use on the heap, %u map tiles\n",
+                             second, at.x, at.z, bench::ResidentMebibytes(), bench::HeapInUseMebibytes(),
+                             CachedMapTiles(client));
             }
         }
         if (residentAtOneSixth == 0 && now - start >= minutes * 10)
