@@ -8,6 +8,9 @@
 #include "support/screenshots.hpp"
 #include "support/user_input.hpp"
 
+#include <algorithm>
+#include <vector>
+
 using namespace quarne;
 
 namespace {
@@ -72,10 +75,10 @@ void ReportRun(tests::WholeClient& client) {
 }
 
 /// Counted at the sign-in screen, where nothing of the world should be left: in the world, how much of the terrain
-/// is held depends on where the player stands, and each round ends a step further on.
+/// is held depends on where the player stands, and each round ends a step further on. What one round leaves behind may
+/// be let go of by the next, so every round is counted and the objects gained are those of the worst one.
 void ReportRounds(tests::WholeClient& client, const std::string& account) {
-    Leftovers before;
-    Leftovers after;
+    std::vector<Leftovers> counts;
     for (int round = 1; round <= Rounds; ++round) {
         client.LeaveThroughPauseMenu();
         // The world is let go of over a few frames: the scene is loaded again, the assets that only it used are swept,
@@ -83,25 +86,28 @@ void ReportRounds(tests::WholeClient& client, const std::string& account) {
         client.Engine.StepFrames(10);
         // The test engine keeps every log line; those are the bench's, not the client's.
         client.Engine.Log.Clear();
-        if (round == WarmUpRounds)
-            before = Count(client);
-        if (round == Rounds) {
-            after = Count(client);
+        if (round >= WarmUpRounds)
+            counts.push_back(Count(client));
+        if (round == Rounds)
             break;
-        }
         client.SubmitSignIn(account);
         client.EnterWorld();
         client.WalkForward(1);
     }
-    const auto rounds = base::Format("client: {0} rounds into the world and out", Rounds - WarmUpRounds);
-    const auto gained = [](std::size_t first, std::size_t last) {
-        return static_cast<double>(last) - static_cast<double>(first);
+    const auto& before = counts.front();
+    const auto mostGained = [&](auto member) {
+        double most = 0;
+        for (const auto& count : counts)
+            most = std::max(most, static_cast<double>(count.*member) - static_cast<double>(before.*member));
+        return most;
     };
-    bench::ReportAtMost(rounds + ", memory gained", after.ResidentMebibytes - before.ResidentMebibytes, 16, "MiB");
-    bench::ReportAtMost(rounds + ", threads gained", after.Threads - before.Threads, 0, "");
-    bench::ReportAtMost(rounds + ", file descriptors gained", after.FileDescriptors - before.FileDescriptors, 0, "");
-    bench::ReportAtMost(rounds + ", GL objects gained", gained(before.GlObjects, after.GlObjects), 0, "");
-    bench::ReportAtMost(rounds + ", scene objects gained", gained(before.SceneObjects, after.SceneObjects), 0, "");
+    const auto rounds = base::Format("client: {0} rounds into the world and out", Rounds - WarmUpRounds);
+    bench::ReportAtMost(rounds + ", memory gained", counts.back().ResidentMebibytes - before.ResidentMebibytes, 16,
+                        "MiB");
+    bench::ReportAtMost(rounds + ", threads gained", mostGained(&Leftovers::Threads), 0, "");
+    bench::ReportAtMost(rounds + ", file descriptors gained", mostGained(&Leftovers::FileDescriptors), 0, "");
+    bench::ReportAtMost(rounds + ", GL objects gained", mostGained(&Leftovers::GlObjects), 0, "");
+    bench::ReportAtMost(rounds + ", scene objects gained", mostGained(&Leftovers::SceneObjects), 0, "");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "content/updates/content_update_runtime_state.hpp"
 #include "engine/canvas/widgets/widget.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/singleton.hpp"
+#include "player/replication/replicated_world_presenter.hpp"
 #include "session/client_session.hpp"
 #include "session/zelto_client_runtime.hpp"
 #include "support/screenshots.hpp"
@@ -74,6 +77,27 @@ TEST_F(ScreenFlowTest, EachVisitToTheWorldIsLetGoOfEntirelyAtSignIn) {
         ExpectSignInToReachTheWorld();
         EXPECT_EQ(leftAtSignIn(), afterFirstVisit) << "GL objects and scene objects after visit " << visit;
     }
+}
+
+// The others' bodies are let go of when the server answers the leaving, which may come frames after sign-in shows.
+TEST(ScreenFlow, OthersLetGoOfAfterALateFarewellKeepNoBodyAtSignIn) {
+    tests::Servers servers({.Crowd = 6});
+    tests::WholeClient client(servers.ClientSettings());
+    client.Start();
+    client.CreateAccount("ann");
+    client.EnterWorld();
+    const auto& presenter = *engine::FindSingleton<player::ReplicatedWorldPresenter>(client.Engine);
+    client.Await([&] { return presenter.ViewCount() >= 6; });
+    std::vector<std::weak_ptr<const engine::Mesh>> bodies;
+    for (const auto* body : presenter.Object().GetAllInChildren<engine::SkinnedRenderer>(engine::Search::All))
+        bodies.emplace_back(body->Shape);
+    ASSERT_THAT(bodies, testing::Not(IsEmpty()));
+
+    servers.Game->SetFaults({.Delay = std::chrono::milliseconds(300)});
+    client.LeaveThroughPauseMenu();
+    client.Await([&] { return presenter.ViewCount() == 0; });
+    client.Engine.StepFrames(2);
+    EXPECT_TRUE(std::ranges::all_of(bodies, &std::weak_ptr<const engine::Mesh>::expired));
 }
 
 TEST_F(ScreenFlowTest, LeavingTheWorldDoesNotWaitForASilentServer) {

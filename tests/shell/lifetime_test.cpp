@@ -115,5 +115,29 @@ TEST(MemoryCleanup, SweepsAssetsWhenAWorldEndsButNotBetweenScreens) {
     }
 }
 
+/// Keeps an asset for as long as it lives.
+struct AssetHolder final : engine::Component {
+    explicit AssetHolder(engine::Asset<ClientRuntimeSettings> asset) : Held(std::move(asset)) {}
+    engine::Asset<ClientRuntimeSettings> Held;
+};
+
+// The last objects of a world may be destroyed in the very frame that sweeps, as when the world's entities are let go
+// of only once the server has answered the leaving.
+TEST(MemoryCleanup, SweepsTheAssetsOfWhatTheSameFrameDestroyed) {
+    tests::TestEngine engine;
+    ClientMemoryCleanupCoordinator memory(engine);
+    for (const bool destroyedFirst : {true, false}) {
+        auto& holder = engine.Create("Holder");
+        const std::weak_ptr held = holder.Add<AssetHolder>(LoadRuntimeSettings(engine)).Held;
+        if (destroyedFirst)
+            holder.Destroy();
+        memory.Request(WorldEnded);
+        if (!destroyedFirst)
+            holder.Destroy();
+        engine.StepFrame();
+        EXPECT_TRUE(held.expired()) << "destroyed first: " << destroyedFirst;
+    }
+}
+
 }  // namespace
 }  // namespace quarne::shell

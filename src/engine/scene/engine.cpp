@@ -64,9 +64,11 @@ void Engine::Step(double clockSeconds) {
     for (const auto phase : {FramePhase::Layout, FramePhase::DrawWorld, FramePhase::DrawCanvas})
         Raise(phase);
     scene->Run(ScenePass::Overlay);
-    for (const auto phase : {FramePhase::DrawOverlay, FramePhase::Present, FramePhase::End})
+    for (const auto phase : {FramePhase::DrawOverlay, FramePhase::Present})
         Raise(phase);
+    // Before `End`, so that what the frame destroyed no longer holds its assets when they are swept.
     scene->FreeDestroyed();
+    Raise(FramePhase::End);
 }
 
 void Engine::Quit() {

@@ -45,6 +45,7 @@ enum class FramePhase {
     DrawCanvas,
     DrawOverlay,
     Present,
+    /// After the scene has freed what the frame destroyed. What is destroyed here is freed in the next frame.
     End
 };
 
