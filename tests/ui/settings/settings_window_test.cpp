@@ -91,6 +91,61 @@ TEST(SettingsWindow, TheLanguageChangesLiveAndOnlyApplyKeepsIt) {
     EXPECT_EQ(scene.Texts().CurrentLanguage(), "ru");
 }
 
+// What the engine does after an Apply, a frame or more later, only refreshes the controls: none of it is an edit.
+TEST(SettingsWindow, StaysSavedThroughWhatFollowsAnApply) {
+    const struct {
+        const char* Name;
+        std::function<void(SettingsScene&)> Happen;
+    } lateEvents[] = {
+        {"the window is resized", [](SettingsScene& scene) { scene.Game.Service<Screen>().Size = {1024, 600}; }},
+        {"the language changes",
+         [](SettingsScene& scene) {
+             scene.Texts().SetLanguage("en");
+             scene.Game.StepFrame();
+             scene.Texts().SetLanguage("ru");
+         }},
+        {"the canvas is hidden and shown",
+         [](SettingsScene& scene) {
+             scene.Host.SetActive(false);
+             scene.Game.StepFrame();
+             scene.Host.SetActive(true);
+         }},
+        {"the deferred quality level switches",
+         [](SettingsScene& scene) { GameSettingsApplier::PrepareWorldLoad(scene.Game); }},
+    };
+    const struct {
+        const char* PageId;
+        const char* Edited;
+        const char* Resting;
+    } pages[] = {
+        {"graphics", "settings.graphics.qualityDropdown", "settings.graphics.fps_limitSlider"},
+        {"graphics", "settings.graphics.vsyncToggle", "settings.graphics.vsyncToggle"},
+        {"language", "language.interfaceDropdown", "language.interfaceDropdown"},
+    };
+    for (const auto& [name, happen] : lateEvents) {
+        for (const auto& [pageId, edited, resting] : pages) {
+            SCOPED_TRACE(std::string(name) + " on " + edited);
+            SettingsScene scene;
+            scene.Game.Service<Screen>().Size = {1600, 900};
+            scene.Open(pageId);
+            if (scene.Ui.Find(edited).Get<Dropdown>())
+                scene.Ui.Choose(edited, 0);
+            else
+                scene.Ui.Click(edited);
+            scene.Apply();
+            scene.Ui.Hover(resting);
+            scene.Game.StepFrames(3);
+            happen(scene);
+            scene.Game.StepFrames(10);
+            EXPECT_FALSE(scene.Window.IsDirty());
+            EXPECT_TRUE(scene.Says("settings.saved"));
+
+            scene.Ui.Choose(scene.Ui.Find(resting).Get<Dropdown>() ? resting : "settings.graphics.qualityDropdown", 1);
+            EXPECT_TRUE(scene.Window.IsDirty());
+        }
+    }
+}
+
 TEST(SettingsWindow, SaysThatSavingFailedUntilItWorks) {
     SettingsScene scene;
     const auto document = scene.Game.Service<shell::GameSettingsStore>().SettingsPath();
