@@ -3,7 +3,10 @@
 
 #include "app/client_runtime_composition.hpp"
 #include "app/whole_client.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/frustum.hpp"
 #include "engine/render/graphics.hpp"
+#include "player/replication/replicated_entity_view.hpp"
 #include "support/figures.hpp"
 #include "support/screenshots.hpp"
 #include "support/user_input.hpp"
@@ -49,6 +52,18 @@ void ReportLaunch(tests::Servers& servers, const std::filesystem::path& dataFold
                         bench::MillisecondsOf([&] { again.Start(); }), 500, "ms");
 }
 
+/// The others whose bodies the main camera's view takes in.
+double OthersInView(tests::WholeClient& client) {
+    const auto* camera = engine::Camera::Main(client.Engine);
+    if (!camera)
+        return 0;
+    const auto view = camera->ViewFrustum();
+    const auto views = client.Engine.GetScene().FindAll<player::ReplicatedEntityView>();
+    return static_cast<double>(std::ranges::count_if(views, [&](const player::ReplicatedEntityView* other) {
+        return view.Intersects(other->Object().Position() + engine::Up, 1);
+    }));
+}
+
 /// Runs along a wide curve through the crowd, as fast as frames go.
 void ReportRun(tests::WholeClient& client) {
     tests::Hold(client.Engine, engine::Key::LeftShift);
@@ -56,10 +71,12 @@ void ReportRun(tests::WholeClient& client) {
     tests::Hold(client.Engine, engine::Key::D);
     client.Engine.StepFrames(30);
     std::vector<double> frames;
+    std::vector<double> inView;
     for (int frame = 0; frame < RunningFrames; ++frame) {
         if (frame == RunningFrames / 3)
             tests::Release(client.Engine, engine::Key::D);
         frames.push_back(bench::MillisecondsOf([&] { client.Engine.StepFrame(); }));
+        inView.push_back(OthersInView(client));
     }
     for (const auto key : {engine::Key::W, engine::Key::LeftShift})
         tests::Release(client.Engine, key);
@@ -67,6 +84,7 @@ void ReportRun(tests::WholeClient& client) {
     const auto& developer = *client.Engine.Service<app::ClientRuntimeComposition>().Ports().Developer;
     bench::ReportAtLeast("client: others replicated while running", static_cast<double>(developer.Entities().size()),
                          Crowd, "");
+    bench::ReportAtLeast("client: others in view while running, median", bench::Percentile(inView, 0.5), Crowd, "");
     const double median = bench::Percentile(frames, 0.5);
     bench::ReportAtLeast("client: running among 100 others, 1280x720 on Low", 1000 / median, 40, "frames/s");
     bench::ReportAtMost("client: running among 100 others, slowest frame", bench::Percentile(frames, 1) / median, 2,
