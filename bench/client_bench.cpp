@@ -7,11 +7,13 @@
 #include "engine/render/frustum.hpp"
 #include "engine/render/graphics.hpp"
 #include "player/replication/replicated_entity_view.hpp"
+#include "sandbox/map_ground.hpp"
 #include "support/figures.hpp"
 #include "support/screenshots.hpp"
 #include "support/user_input.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace quarne;
@@ -19,6 +21,8 @@ using namespace quarne;
 namespace {
 
 constexpr int Crowd = 100;
+/// From the middle of the crowd, which wanders within about 60 m of the spawn point.
+constexpr float StartingMetres = 130;
 constexpr int RunningFrames = 900;
 constexpr int Rounds = 50;
 /// Rounds before the first count, in which caches fill.
@@ -64,24 +68,44 @@ double OthersInView(tests::WholeClient& client) {
     }));
 }
 
-/// Runs along a wide curve through the crowd, as fast as frames go.
+/// Steps out of the crowd onto dry ground, facing it, so that it lies ahead.
+void StandBeforeTheCrowd(tests::WholeClient& client, ports::IDeveloperToolsPort& developer) {
+    const sandbox::MapGround ground(tests::SampleMapFolder());
+    const engine::Vec2 middle(tests::SampleSpawnX, tests::SampleSpawnZ);
+    for (int way = 0; way < 8; ++way) {
+        const float yaw = engine::Pi / 4 * static_cast<float>(way);
+        const auto start = middle - engine::Vec2(std::sin(yaw), std::cos(yaw)) * StartingMetres;
+        if (ground.HeightAt({std::llround(start.x * 1000), std::llround(start.y * 1000)}) <= 0)
+            continue;
+        developer.RequestDeveloperTeleport(start.x, 0, start.y, yaw);
+        client.Await([&] {
+            const auto at = client.Player().Position();
+            return glm::distance(engine::Vec2(at.x, at.z), start) < 1;
+        });
+        client.AwaitStandingFree();
+        return;
+    }
+    throw base::InvalidData("The crowd has water all around it.");
+}
+
+/// Runs at the crowd from outside it, as fast as frames go.
 void ReportRun(tests::WholeClient& client) {
+    auto& developer = *client.Engine.Service<app::ClientRuntimeComposition>().Ports().Developer;
+    StandBeforeTheCrowd(client, developer);
     tests::Hold(client.Engine, engine::Key::LeftShift);
     tests::Hold(client.Engine, engine::Key::W);
-    tests::Hold(client.Engine, engine::Key::D);
     client.Engine.StepFrames(30);
     std::vector<double> frames;
     std::vector<double> inView;
     for (int frame = 0; frame < RunningFrames; ++frame) {
-        if (frame == RunningFrames / 3)
-            tests::Release(client.Engine, engine::Key::D);
         frames.push_back(bench::MillisecondsOf([&] { client.Engine.StepFrame(); }));
         inView.push_back(OthersInView(client));
+        if (frame == RunningFrames / 2 && std::getenv("QUARNE_SCREENSHOTS"))
+            tests::SaveScreenshot(tests::CaptureFrame(client.Engine), "client-running-among-others");
     }
     for (const auto key : {engine::Key::W, engine::Key::LeftShift})
         tests::Release(client.Engine, key);
 
-    const auto& developer = *client.Engine.Service<app::ClientRuntimeComposition>().Ports().Developer;
     bench::ReportAtLeast("client: others replicated while running", static_cast<double>(developer.Entities().size()),
                          Crowd, "");
     bench::ReportAtLeast("client: others in view while running, median", bench::Percentile(inView, 0.5), Crowd, "");
