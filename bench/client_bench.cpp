@@ -3,12 +3,17 @@
 
 #include "app/client_runtime_composition.hpp"
 #include "app/whole_client.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/frustum.hpp"
 #include "engine/render/graphics.hpp"
+#include "player/replication/replicated_entity_view.hpp"
+#include "sandbox/map_ground.hpp"
 #include "support/figures.hpp"
 #include "support/screenshots.hpp"
 #include "support/user_input.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace quarne;
@@ -16,6 +21,8 @@ using namespace quarne;
 namespace {
 
 constexpr int Crowd = 100;
+/// From the middle of the crowd, which wanders within about 60 m of the spawn point.
+constexpr float StartingMetres = 130;
 constexpr int RunningFrames = 900;
 constexpr int Rounds = 50;
 /// Rounds before the first count, in which caches fill.
@@ -49,24 +56,59 @@ void ReportLaunch(tests::Servers& servers, const std::filesystem::path& dataFold
                         bench::MillisecondsOf([&] { again.Start(); }), 500, "ms");
 }
 
-/// Runs along a wide curve through the crowd, as fast as frames go.
+/// The others whose bodies the main camera's view takes in.
+double OthersInView(tests::WholeClient& client) {
+    const auto* camera = engine::Camera::Main(client.Engine);
+    if (!camera)
+        return 0;
+    const auto view = camera->ViewFrustum();
+    const auto views = client.Engine.GetScene().FindAll<player::ReplicatedEntityView>();
+    return static_cast<double>(std::ranges::count_if(views, [&](const player::ReplicatedEntityView* other) {
+        return view.Intersects(other->Object().Position() + engine::Up, 1);
+    }));
+}
+
+/// Steps out of the crowd onto dry ground, facing it, so that it lies ahead.
+void StandBeforeTheCrowd(tests::WholeClient& client, ports::IDeveloperToolsPort& developer) {
+    const sandbox::MapGround ground(tests::SampleMapFolder());
+    const engine::Vec2 middle(tests::SampleSpawnX, tests::SampleSpawnZ);
+    for (int way = 0; way < 8; ++way) {
+        const float yaw = engine::Pi / 4 * static_cast<float>(way);
+        const auto start = middle - engine::Vec2(std::sin(yaw), std::cos(yaw)) * StartingMetres;
+        if (ground.HeightAt({std::llround(start.x * 1000), std::llround(start.y * 1000)}) <= 0)
+            continue;
+        developer.RequestDeveloperTeleport(start.x, 0, start.y, yaw);
+        client.Await([&] {
+            const auto at = client.Player().Position();
+            return glm::distance(engine::Vec2(at.x, at.z), start) < 1;
+        });
+        client.AwaitStandingFree();
+        return;
+    }
+    throw base::InvalidData("The crowd has water all around it.");
+}
+
+/// Runs at the crowd from outside it, as fast as frames go.
 void ReportRun(tests::WholeClient& client) {
+    auto& developer = *client.Engine.Service<app::ClientRuntimeComposition>().Ports().Developer;
+    StandBeforeTheCrowd(client, developer);
     tests::Hold(client.Engine, engine::Key::LeftShift);
     tests::Hold(client.Engine, engine::Key::W);
-    tests::Hold(client.Engine, engine::Key::D);
     client.Engine.StepFrames(30);
     std::vector<double> frames;
+    std::vector<double> inView;
     for (int frame = 0; frame < RunningFrames; ++frame) {
-        if (frame == RunningFrames / 3)
-            tests::Release(client.Engine, engine::Key::D);
         frames.push_back(bench::MillisecondsOf([&] { client.Engine.StepFrame(); }));
+        inView.push_back(OthersInView(client));
+        if (frame == RunningFrames / 2 && std::getenv("QUARNE_SCREENSHOTS"))
+            tests::SaveScreenshot(tests::CaptureFrame(client.Engine), "client-running-among-others");
     }
     for (const auto key : {engine::Key::W, engine::Key::LeftShift})
         tests::Release(client.Engine, key);
 
-    const auto& developer = *client.Engine.Service<app::ClientRuntimeComposition>().Ports().Developer;
     bench::ReportAtLeast("client: others replicated while running", static_cast<double>(developer.Entities().size()),
                          Crowd, "");
+    bench::ReportAtLeast("client: others in view while running, median", bench::Percentile(inView, 0.5), Crowd, "");
     const double median = bench::Percentile(frames, 0.5);
     bench::ReportAtLeast("client: running among 100 others, 1280x720 on Low", 1000 / median, 40, "frames/s");
     bench::ReportAtMost("client: running among 100 others, slowest frame", bench::Percentile(frames, 1) / median, 2,

@@ -3,6 +3,10 @@
 #include "content/updates/content_update_runtime_state.hpp"
 #include "engine/canvas/overlay/overlay.hpp"
 #include "player/replication/replicated_entity_view.hpp"
+#include "protocol/payload_codec.hpp"
+#include "protocol/records.hpp"
+#include "protocol/replication_codec.hpp"
+#include "protocol/sample_frames.hpp"
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
@@ -197,17 +201,92 @@ void EnterDespiteFaults(tests::WholeClient& client) {
     FAIL() << "Three tries in a row failed.";
 }
 
+/// Well-formed messages that make no sense: answers to requests that nobody made, ids that nobody knows and places at
+/// the limits of the wire. One follows every tenth datagram of the servers, the next of the list each time; the first
+/// brings others at the limits, whose views show that the nonsense arrives.
+sandbox::LinkFaults Nonsense() {
+    struct Said {
+        std::atomic<int> Datagrams = 0;
+        std::atomic<std::uint64_t> SessionEpoch = 0;
+        std::atomic<std::uint64_t> ReplicationEpoch = 0;
+    };
+    return {.Follows = [said = std::make_shared<Said>()](base::ByteSpan datagram) -> std::vector<base::Bytes> {
+        using namespace protocol;
+        using Limit = std::numeric_limits<std::int32_t>;
+        constexpr std::uint64_t Unknown = 900'001;
+        constexpr std::uint64_t Unasked = std::uint64_t{1} << 60;
+        const auto header = DatagramCodec::DecodeHeader(datagram);
+        if (header.Header.Kind == MessageKind::ZoneAccepted)
+            said->ReplicationEpoch = PayloadCodec::Decode<ZoneAccepted>(header.Payload).ReplicationEpoch;
+        if (header.Header.Transport.SessionEpoch != 0)
+            said->SessionEpoch = header.Header.Transport.SessionEpoch;
+        // Unnumbered, and of the session, so that the client's transport lets them through.
+        const auto send = [&](MessageKind kind, TransportChannel channel, std::uint64_t requestId,
+                              base::ByteSpan payload) {
+            return DatagramCodec::EncodeWithTransport(kind, {.Channel = channel, .SessionEpoch = said->SessionEpoch},
+                                                      requestId, payload);
+        };
+        const auto answer = [&](std::uint64_t requestId, const auto& record) {
+            return send(record.Kind, TransportChannel::SessionControl, requestId, PayloadCodec::Encode(record));
+        };
+        const auto frame = [&](std::uint64_t tick, std::vector<DecodedEntityOp> operations) {
+            return send(
+                MessageKind::ReplicationFrame, TransportChannel::ReplicationReplaceable, tick,
+                ReplicationCodec::EncodePayload({tick, said->ReplicationEpoch, tick, 0, 1, std::move(operations)}));
+        };
+        const QuantizedTransform farthest{.Cell = {Limit::max(), Limit::max(), Limit::max()},
+                                          .LocalX = std::numeric_limits<std::int16_t>::max(),
+                                          .Yaw = std::numeric_limits<std::uint16_t>::max()};
+        const QuantizedTransform nearest{.Cell = {Limit::min(), Limit::min(), Limit::min()},
+                                         .LocalX = std::numeric_limits<std::int16_t>::min()};
+        const std::vector<std::function<base::Bytes()>> list{
+            [&] {
+                return frame(Unasked, {tests::Enter(Unknown, farthest), tests::Enter(Unknown + 1, nearest),
+                                       tests::MoveTo(Unknown + 2, farthest), tests::Leave(Unknown + 3)});
+            },
+            [&] { return answer(Unasked, AuthGranted{.AdmissionTicket = "nobody's", .Zone = {"127.0.0.1", 9}}); },
+            [&] { return answer(Unasked + 1, ZoneAccepted{.ReplicationEpoch = Unknown}); },
+            [&] {
+                return answer(
+                    Unasked + 2,
+                    InventoryPage{
+                        .CharacterId = Unknown,
+                        .SlotsTotal = 24,
+                        .Items = {{.Slot = 3, .InstanceId = Unknown, .DefinitionId = Unknown, .Quantity = 1}}});
+            },
+            [&] { return answer(0, InventoryChanged{.CharacterId = Unknown, .Revision = Unknown}); },
+            [&] {
+                return answer(Unasked + 3, DeveloperTeleportAccepted{.CharacterId = Unknown,
+                                                                     .XMillimeters = Limit::min(),
+                                                                     .ZMillimeters = Limit::max()});
+            },
+            [&] {
+                return answer(0, OwnerMovementCommitted{.CharacterId = Unknown,
+                                                        .Sequence = Unasked,
+                                                        .WorldXMillimeters = Limit::max(),
+                                                        .WorldZMillimeters = Limit::min()});
+            },
+        };
+        const int count = ++said->Datagrams;
+        if (count % 10 != 0 || said->ReplicationEpoch == 0 || said->SessionEpoch == 0)
+            return {};
+        return {list[static_cast<std::size_t>(count / 10 - 1) % list.size()]()};
+    }};
+}
+
 }  // namespace
 
-TEST(ServerNonsense, DamagedDatagramsAndAZoneOfTheLargestCrowdLeaveTheGameWhole) {
+TEST(ServerNonsense, DamagedDatagramsNonsenseAndAZoneOfTheLargestCrowdLeaveTheGameWhole) {
     struct Case {
         const char* Fault;
         sandbox::LinkFaults Faults;
         int Crowd = 0;
+        bool ShowsOthersAtTheLimits = false;
     };
     const std::vector<Case> cases{
         {"a third of the datagrams followed by a damaged copy", {.Damaged = 0.3}},
         {"as many others in the zone as one batch can hold", {}, 16'384},
+        {"well-formed nonsense among the answers", Nonsense(), 0, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Fault);
@@ -221,8 +300,16 @@ TEST(ServerNonsense, DamagedDatagramsAndAZoneOfTheLargestCrowdLeaveTheGameWhole)
         for (int visit = 0; visit < 2; ++visit) {
             EnterDespiteFaults(client);
             client.WalkForward(2);
+            const auto views = client.Engine.GetScene().FindAll<player::ReplicatedEntityView>();
             if (each.Crowd > 0)
-                EXPECT_GT(client.Engine.GetScene().FindAll<player::ReplicatedEntityView>().size(), 1'000u);
+                EXPECT_GT(views.size(), 1'000u);
+            int atTheLimits = 0;
+            for (const auto* view : views) {
+                const auto place = view->Object().Position();
+                EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z));
+                atTheLimits += view->Object().Name().ends_with("_900001") ? 1 : 0;
+            }
+            EXPECT_EQ(atTheLimits, each.ShowsOthersAtTheLimits ? 1 : 0);
             client.LeaveThroughPauseMenu();
         }
     }

@@ -3,9 +3,11 @@
 #include "base/sha256.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quarne::base {
@@ -35,6 +37,42 @@ TEST(Files, ASaveThatReachesAPipeNeverReplacesTheFile) {
     close(reader);
     EXPECT_TRUE(FileExists(file));
     EXPECT_EQ(ReadText(file), "first");
+}
+
+TEST(Files, AKillInTheMiddleOfASaveLeavesTheOldOrTheNewContent) {
+    const tests::TemporaryFolder folder;
+    const auto file = folder / "save.json";
+    const std::string first(300'000, '1');
+    const std::string second(200'000, '2');
+    for (int round = 0; round < 20; ++round) {
+        WriteAtomically(file, first);
+        std::array<int, 2> saved{};
+        ASSERT_EQ(pipe(saved.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            // Says after each save that it has begun the next, so that the kill falls in a different place each round.
+            for (bool even = true;; even = !even) {
+                WriteAtomically(file, even ? second : first);
+                if (write(saved[1], "s", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(saved[1]);
+        for (int save = 0; save < round; ++save) {
+            char mark = 0;
+            ASSERT_EQ(read(saved[0], &mark, 1), 1);
+        }
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        close(saved[0]);
+
+        const auto left = ReadText(file);
+        EXPECT_TRUE(left == first || left == second) << "round " << round << ": " << left.size() << " bytes";
+        WriteAtomically(file, "next");
+        EXPECT_EQ(ReadText(file), "next");
+        EXPECT_FALSE(FileExists(file.string() + ".tmp"));
+    }
 }
 
 TEST(Files, ALineFileStartsAfreshAndEachLineCanBeReadAtOnce) {

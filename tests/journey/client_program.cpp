@@ -24,8 +24,7 @@ void ClientProgram::Launch(std::string_view program) {
 
 void ClientProgram::ExpectCleanExit() {
     EXPECT_EQ(process->AwaitExit(PatienceSeconds), 0) << Output();
-    EXPECT_THAT(base::Split(Output(), '\n'),
-                Not(Contains(AnyOf(testing::HasSubstr(" ERROR "), testing::HasSubstr("runtime error")))));
+    ExpectNoFaultReported(Output());
 }
 
 void ClientProgram::Submit(std::string text) {

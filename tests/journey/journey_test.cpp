@@ -136,6 +136,9 @@ struct Journey : testing::Test {
         client.Press("Escape");
     }
 
+    /// Also the server must come through every journey whole.
+    void TearDown() override { server.ExpectCleanExit(); }
+
     void CloseWindow() {
         client.Desktop.CloseWindow();
         client.ExpectCleanExit();
@@ -176,7 +179,6 @@ TEST_F(Journey, ANewPlayerTriesEverythingOnTheDesktop) {
     client.Desktop.MoveMouse(marks.Confirm);
     client.Desktop.Do({"click", "1"});
     client.ExpectCleanExit();
-    EXPECT_THAT(server.Output(), Not(HasSubstr(" ERROR ")));
 }
 
 TEST_F(Journey, ANewPlayerWalksOnThePhone) {

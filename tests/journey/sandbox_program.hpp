@@ -2,13 +2,24 @@
 
 #include "base/errors.hpp"
 #include "base/format.hpp"
+#include "base/text.hpp"
 #include "support/child_process.hpp"
 #include "support/temporary_folder.hpp"
+
+#include <csignal>
+#include <gmock/gmock.h>
 
 namespace quarne::tests {
 
 inline std::string ProgramPath(std::string_view name) {
     return base::InstallFolder() / "bin" / name;
+}
+
+/// Expects no error line and no sanitizer report in a program's output.
+inline void ExpectNoFaultReported(const std::string& output) {
+    using testing::HasSubstr;
+    EXPECT_THAT(base::Split(output, '\n'),
+                Not(Contains(AnyOf(HasSubstr(" ERROR "), HasSubstr("runtime error"), HasSubstr("Sanitizer")))));
 }
 
 /// The real `quarne-sandbox`, without accounts and on ports that it picks.
@@ -35,6 +46,13 @@ public:
     }
     std::string Output() const { return process.Output(); }
     void Signal(int number) const { process.Signal(number); }
+    /// Asks it to stop, and expects it to end with status 0 and without an error or sanitizer report.
+    void ExpectCleanExit() {
+        Signal(SIGCONT);
+        Signal(SIGTERM);
+        EXPECT_EQ(process.AwaitExit(), 0) << Output();
+        ExpectNoFaultReported(Output());
+    }
 
 private:
     std::uint16_t Port(std::string_view label) const {

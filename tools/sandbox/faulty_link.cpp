@@ -10,6 +10,10 @@ void FaultyLink::Put(const Parcel& parcel, Time now) {
         underWay.emplace(now + faults.Delay + Time(jitter(random)), parcel);
     if (Happens(faults.Damaged))
         underWay.emplace(now + faults.Delay + Time(jitter(random)), Parcel{Damage(parcel.Datagram), parcel.Peer});
+    if (faults.Follows) {
+        for (auto& follower : faults.Follows(parcel.Datagram))
+            underWay.emplace(now + faults.Delay, Parcel{std::move(follower), parcel.Peer});
+    }
 }
 
 base::Bytes FaultyLink::Damage(base::Bytes datagram) {

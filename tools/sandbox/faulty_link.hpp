@@ -21,6 +21,9 @@ struct LinkFaults {
     std::chrono::milliseconds Jitter{};
     /// Picks further datagrams to lose, for a test that leaves nothing to chance. Each direction calls its own copy.
     std::function<bool(base::ByteSpan datagram, const native::SocketAddress& peer)> Loses;
+    /// Datagrams to send after one of the server's own, however wrong they are, for a test that has the server say
+    /// nonsense. Only the server's direction calls it.
+    std::function<std::vector<base::Bytes>(base::ByteSpan datagram)> Follows;
 };
 
 /// One direction of a bad network. It has no socket or clock.

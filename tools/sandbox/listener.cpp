@@ -8,12 +8,17 @@ namespace {
 /// Then the service gets its turn, so that a flood cannot stop its clock.
 constexpr int DatagramsPerTurn = 32;
 
+LinkFaults Inbound(LinkFaults faults) {
+    faults.Follows = {};
+    return faults;
+}
+
 }  // namespace
 
 Listener::Listener(Service& served, std::uint16_t port, const LinkFaults& faults)
     : service(served),
       socket(native::UdpSocket::BoundTo(native::SocketAddress::TryParse(std::string(LoopbackHost), port).value())),
-      inbound(faults), outbound(faults), thread([this](const std::stop_token& stop) {
+      inbound(Inbound(faults)), outbound(faults), thread([this](const std::stop_token& stop) {
           while (!stop.stop_requested())
               waiter.Wait(&socket, Serve());
       }) {}
@@ -25,7 +30,7 @@ Listener::~Listener() {
 
 void Listener::SetFaults(const LinkFaults& faults) {
     const auto paused = Pause();
-    inbound.SetFaults(faults);
+    inbound.SetFaults(Inbound(faults));
     outbound.SetFaults(faults);
 }
 
