@@ -85,7 +85,7 @@ TEST_F(ClientApi, MisuseIsAStatusWithAReason) {
     EXPECT_EQ(zelto_net_local_movement_prepare_input(handle, 0, 0, NAN, 1, 0, &input), ZELTO_NET_INVALID_ARGUMENT);
     EXPECT_EQ(zelto_net_movement_kernel_step(&tooLong, &output), ZELTO_NET_INVALID_ARGUMENT);
     EXPECT_EQ(zelto_net_queue_message(handle, &ping, nullptr, 0), ZELTO_NET_INVALID_STATE);
-    Listen("127.0.0.1", "127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Listen("127.0.0.1", "127.0.0.1"));
     EXPECT_EQ(zelto_net_queue_message(handle, &ping, large.data(), large.size()), ZELTO_NET_PROTOCOL);
     EXPECT_EQ(zelto_net_queue_message(handle, &unknown, nullptr, 0), ZELTO_NET_INVALID_ARGUMENT);
 
@@ -98,7 +98,7 @@ TEST_F(ClientApi, MisuseIsAStatusWithAReason) {
 
 TEST_F(ClientApi, TheStateMovesWhenTheCallerPollsAndNotForWhatItCannotRead) {
     EXPECT_EQ(State(), ZELTO_NET_STATE_CREATED);
-    Listen("127.0.0.1", "localhost");
+    ASSERT_NO_FATAL_FAILURE(Listen("127.0.0.1", "localhost"));
     const auto expect = [&](const auto& request, std::uint32_t waiting, MessageKind kind, const auto& reply,
                             std::uint32_t after) {
         Request(request);
@@ -122,14 +122,14 @@ TEST_F(ClientApi, TheStateMovesWhenTheCallerPollsAndNotForWhatItCannotRead) {
 }
 
 TEST_F(ClientApi, HearsOnlyItsPeerAndNothingOfTheConnectionBefore) {
-    Listen("127.0.0.1", "127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Listen("127.0.0.1", "127.0.0.1"));
     Request(protocol::Ping());
     UdpSocket::ConnectedTo(client).Send(protocol::DatagramCodec::Encode(MessageKind::Pong, 1, {}));
     Answer(MessageKind::Pong, {});
     Answer(MessageKind::Pong, {});
     EXPECT_EQ(Stats().DatagramsReceived, 2U);
 
-    Listen("127.0.0.1", "127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(Listen("127.0.0.1", "127.0.0.1"));
     EXPECT_EQ(Poll(), ZELTO_NET_NO_DATA);
     EXPECT_EQ(std::tuple(Stats().Generation, Stats().DatagramsReceived), std::tuple(2, 0));
 }
@@ -137,7 +137,7 @@ TEST_F(ClientApi, HearsOnlyItsPeerAndNothingOfTheConnectionBefore) {
 TEST_F(ClientApi, SpeaksOverIpv6) {
     if (tests::ErrorOf([] { UdpSocket::BoundTo(SocketAddress::TryParse("::1", 0).value()); }) != "(no error)")
         GTEST_SKIP() << "This machine has no IPv6 loopback.";
-    Listen("::1", "[::1]");
+    ASSERT_NO_FATAL_FAILURE(Listen("::1", "[::1]"));
     Request(protocol::Ping());
     Answer(MessageKind::Pong, {});
     EXPECT_EQ(Poll(), ZELTO_NET_OK);
@@ -163,7 +163,7 @@ TEST_F(ClientApi, TheGateComparesEachFieldThatItHolds) {
         zelto_net_set_content_revision_gate(handle, content, nullptr, 0);
         zelto_net_set_map_revision_gate(handle, world, worldChecksum.data(), worldChecksum.size(), version,
                                         mapChecksum.data(), mapChecksum.size());
-        Listen("127.0.0.1", "127.0.0.1");
+        ASSERT_NO_FATAL_FAILURE(Listen("127.0.0.1", "127.0.0.1"));
         Request(protocol::ZoneConnectRequest());
         Answer(MessageKind::ZoneAccepted, Encode(protocol::ZoneAccepted{.ContentRevision = 3,
                                                                         .WorldRevision = 5,
