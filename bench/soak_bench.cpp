@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 using namespace quarne;
@@ -30,20 +31,21 @@ void Steer(tests::TestEngine& engine, int second) {
     using engine::Key;
     struct Move {
         int Second;
-        bool Way;  ///< The stretch's direction, or else the key.
-        Key Key;
+        std::optional<Key> Key;  ///< None: the key of the stretch's direction.
         bool Down;
     };
     static constexpr Move Plan[] = {
-        {0, true, {}, true},          {3, false, Key::LeftShift, true}, {7, false, Key::LeftShift, false},
-        {8, false, Key::Space, true}, {9, false, Key::Space, false},    {10, true, {}, false},
+        {0, {}, true},         {3, Key::LeftShift, true}, {7, Key::LeftShift, false},
+        {8, Key::Space, true}, {9, Key::Space, false},    {10, {}, false},
     };
     static constexpr Key Square[] = {Key::W, Key::D, Key::S, Key::A};
     const Key way = Square[second / 12 % 4];
-    for (const auto& move : Plan)
-        if (move.Second == second % 12)
-            move.Down ? tests::Hold(engine, move.Way ? way : move.Key)
-                      : tests::Release(engine, move.Way ? way : move.Key);
+    for (const auto& move : Plan) {
+        if (move.Second != second % 12)
+            continue;
+        const Key key = move.Key.value_or(way);
+        move.Down ? tests::Hold(engine, key) : tests::Release(engine, key);
+    }
 }
 
 std::uint32_t CachedMapTiles(tests::WholeClient& client) {
