@@ -1,7 +1,10 @@
 #include "app/whole_client.hpp"
 
+#include "content/unreliable_server.hpp"
+#include "content/updates/content_update_paths.hpp"
 #include "content/updates/content_update_runtime_state.hpp"
 #include "engine/canvas/overlay/overlay.hpp"
+#include "native/content/content_manifest.hpp"
 #include "player/replication/replicated_entity_view.hpp"
 #include "protocol/payload_codec.hpp"
 #include "protocol/records.hpp"
@@ -344,10 +347,11 @@ void SetWritable(const base::Path& folder, bool writable) {
         std::filesystem::permissions(entry.path(), write, options);
 }
 
-std::map<base::Path, std::string> StoredFiles(const base::Path& folder) {
+/// Every file below the folder with the extension, or every file at all for an empty one.
+std::map<base::Path, std::string> StoredFiles(const base::Path& folder, std::string_view extension = ".json") {
     std::map<base::Path, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
+        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
             files.emplace(entry.path(), base::ReadText(entry.path()));
     }
     return files;
@@ -399,6 +403,86 @@ TEST(DeadUpdateServer, LetsThePlayerInWithTheInstalledContentAndExplainsAWorldWi
     fresh.AwaitText("loading.failed");
     fresh.Ui.Click("CancelButton");
     fresh.AwaitState(State::Login);
+}
+
+namespace {
+
+/// Gives the archive a comment: other bytes, so a newer version of its channel, and still a bundle that loads.
+void Renew(const base::Path& bundle) {
+    auto bytes = base::ReadBytes(bundle);
+    // Without a comment the archive ends in its 22-byte closing record, whose last two bytes give the comment's length.
+    constexpr std::size_t ClosingRecord = 22;
+    ASSERT_GE(bytes.size(), ClosingRecord);
+    const auto closing = bytes.end() - ClosingRecord;
+    ASSERT_TRUE(std::equal(closing, closing + 4, std::begin({0x50, 0x4b, 0x05, 0x06})));
+    ASSERT_EQ(bytes.back(), 0);
+    const std::string_view comment = "renewed";
+    bytes[bytes.size() - 2] = static_cast<std::uint8_t>(comment.size());
+    bytes.insert(bytes.end(), comment.begin(), comment.end());
+    base::WriteAtomically(bundle, bytes);
+}
+
+}  // namespace
+
+TEST(UpdateServerDeath, MidDownloadCostsNeitherTheWayInNorTheInstalledContentAndTheNextStartCompletesTheUpdate) {
+    struct Case {
+        const char* Death;
+        bool ClosesItsSockets;
+        int TimeoutSeconds;
+    };
+    const std::vector<Case> cases{
+        {"closing its sockets", true, 60},
+        {"no longer answering", false, 1},
+    };
+    const std::string resourcesManifest = "updates/zelto/resources/manifest.json";
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Death);
+        tests::UnreliableServer updates;
+        std::filesystem::copy(tests::ServedFolder(), updates.Folder.Path(), std::filesystem::copy_options::recursive);
+        const auto served = updates.Folder / "updates/zelto/resources";
+        Renew(served / "pack-surfaces.bundle");
+        native::PublishChannel(served, "resources");
+        updates.Spoil("updates/zelto/resources/pack-surfaces.bundle", {tests::Mishap::Dies});
+        auto settings = PlayedOnce().Servers.ClientSettings();
+        settings.ResourcesManifestUrl = updates.Url(resourcesManifest);
+        settings.MapManifestUrl = updates.Url("updates/zelto/maps/world-1/manifest.json");
+        settings.ContentRequestTimeoutSeconds = each.TimeoutSeconds;
+
+        auto launch = PlayedOnce().Client(settings);
+        auto& client = *launch;
+        const auto content = client.Engine.Data / "QuarneGame/Content";
+        const auto installed = StoredFiles(content, "");
+        StartClient(client.Engine);
+        const auto part = content / "resources/pack-surfaces.bundle.part";
+        client.Await([&] { return base::FileExists(part) && std::filesystem::file_size(part) > 0; });
+        if (each.ClosesItsSockets)
+            updates.Stop();
+        client.Await([&] { return client.Ui.Shows("Ошибка загрузки pack-surfaces.bundle: HTTP "); });
+        EXPECT_TRUE(client.Ui.Shows("Не удалось проверить часть обновлений. Запуск с доступными файлами."));
+        client.AwaitState(State::Login);
+        EXPECT_TRUE(StoredFiles(content, "") == installed) << "The installed content is no longer the old one, whole.";
+        client.SubmitSignIn("ann");
+        client.EnterWorld();
+        client.WalkForward(1);
+
+        updates.Stop();
+        const sandbox::FileServer back(updates.Folder.Path(), static_cast<std::uint16_t>(updates.Port()));
+        settings.ContentRequestTimeoutSeconds = 60;
+        tests::WholeClient later(settings);
+        std::filesystem::copy(client.Engine.Data.Path(), later.Engine.Data.Path(),
+                              std::filesystem::copy_options::recursive);
+        launch.reset();
+        StartClient(later.Engine);
+        later.AwaitState(State::Login);
+        const auto version =
+            native::ContentManifest::Parse(base::ReadText(updates.Folder / resourcesManifest), "resources").Version;
+        EXPECT_EQ(content::ReadInstalledVersion(later.Engine, "resources"), version);
+        EXPECT_EQ(base::ReadBytes(later.Engine.Data / "QuarneGame/Content/resources/pack-surfaces.bundle"),
+                  base::ReadBytes(served / "pack-surfaces.bundle"));
+        later.SubmitSignIn("ann");
+        later.EnterWorld();
+        later.WalkForward(1);
+    }
 }
 
 }  // namespace quarne::app

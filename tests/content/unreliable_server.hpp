@@ -10,7 +10,8 @@
 
 namespace quarne::tests {
 
-enum class Mishap { None, NotFound, Unavailable, Stall, CutShort, WrongBytes };
+/// `Dies` sends half the body and then nothing more: the connection breaks off once the server stops.
+enum class Mishap { None, NotFound, Unavailable, Stall, CutShort, WrongBytes, Dies };
 
 /// Serves its folder on the loopback interface, remembers what it was asked for, and misbehaves on demand.
 class UnreliableServer {
@@ -18,21 +19,33 @@ public:
     UnreliableServer() {
         server.Get("/(.*)", [this](const auto& request, auto& response) { Answer(request.matches[1], response); });
         server.set_keep_alive_max_count(1);
+        // So that another server can take the port over once this one has stopped.
+        server.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
             std::this_thread::yield();
     }
 
-    ~UnreliableServer() {
+    ~UnreliableServer() { Stop(); }
+
+    /// Goes away as a server that crashes does: what it was sending breaks off and its port answers no more. Its
+    /// folder stays.
+    void Stop() {
         {
             const std::scoped_lock lock(mutex);
             stopping = true;
         }
         released.notify_all();
         server.stop();
-        listener.join();
+        if (listener.joinable())
+            listener.join();
     }
+
+    int Port() const { return port; }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + "/" + path; }
 
@@ -69,8 +82,14 @@ private:
         if (mishap == Mishap::WrongBytes)
             body.front() ^= 1;
         response.set_content_provider(body.size(), "application/octet-stream",
-                                      [=](std::size_t, std::size_t length, httplib::DataSink& sink) {
-                                          sink.write(body.data(), mishap == Mishap::CutShort ? length / 2 : length);
+                                      [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          if (mishap == Mishap::Dies && offset > 0) {
+                                              std::unique_lock waiting(mutex);
+                                              released.wait(waiting, [this] { return stopping; });
+                                              return false;
+                                          }
+                                          const bool halved = mishap == Mishap::CutShort || mishap == Mishap::Dies;
+                                          sink.write(body.data() + offset, halved ? length / 2 : length);
                                           return mishap != Mishap::CutShort;
                                       });
     }
